@@ -1,0 +1,35 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+option(DRIVO_DEVELOPMENT "A development build: address and undefined-behaviour sanitizers, developer keys and logs" OFF)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # The settings let checkouts in different folders share results, precompiled headers included.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+add_compile_options(
+  -Wall -Wextra -Werror
+  # Set-up records are filled by designated initialisers that name only what differs from the defaults.
+  -Wno-missing-field-initializers
+  # GCC 12 reports overlaps and bounds that do not exist inside std::string and std::vector.
+  -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+  # The same seed must give the same run on every processor.
+  -ffp-contract=off)
+
+if(DRIVO_DEVELOPMENT)
+  add_compile_definitions(DRIVO_DEVELOPMENT _GLIBCXX_ASSERTIONS)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole files. A file is replaced in one step, so a crash or a power cut leaves the old one or the new one, never a
+/// mixture. Reading sees a save that is still on its way to the disk. Safe on any thread.
+namespace Platform::Files {
+
+bool Exists(const std::string& path);
+/// None when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::string& path);
+/// The names of the files and folders directly in `folder`, sorted; empty when there is no such folder.
+std::vector<std::string> List(const std::string& folder);
+
+/// Replaces the file in the background, making its folder if need be: the way to save from inside a frame. A failure
+/// is logged, once for as long as the file keeps failing.
+void Save(const std::string& path, std::string bytes);
+/// Waits until every save has reached the disk. The end of the process does so too.
+void Flush();
+
+/// Replaces the file before returning, making its folder if need be. Throws `std::system_error`.
+void Write(const std::string& path, std::string_view bytes);
+/// Makes the folder and those above it. Throws `std::system_error`.
+void MakeFolder(const std::string& path);
+/// Deletes a file, or a folder with all that it holds. False when it is still there.
+bool Remove(const std::string& path);
+/// Renames a file that cannot be understood to `path` + ".damaged", and logs an error that names it.
+void SetAside(const std::string& path);
+
+/// Whether `name`, which may come from outside, stays inside any folder that it is joined to.
+bool StaysInside(std::string_view name);
+
+}  // namespace Platform::Files

@@ -27,6 +27,9 @@ add_compile_options(
   # The same seed must give the same run on every processor.
   -ffp-contract=off)
 
+# Vectors start at zero and rotations at identity.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
 if(DRIVO_DEVELOPMENT)
   add_compile_definitions(DRIVO_DEVELOPMENT _GLIBCXX_ASSERTIONS)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer

@@ -63,6 +63,8 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
   /// This object got another parent. It reaches components that have not woken too.
   virtual void OnParentChanged() {}
+  /// See `Transform::ReportMoves`. It may only take a note: the hierarchy is in the middle of a change.
+  virtual void OnMoved() {}
 
   GameObject& gameObject;
   Transform& transform;

@@ -49,6 +49,8 @@ class Transform final : public Object {
   Vec3 InverseTransformPoint(Vec3 world) const;
   /// Changes whenever the world pose may have changed, for whoever caches something derived from it.
   std::uint32_t Revision() const { return WorldPose().revision; }
+  /// Has the object's components told, through `OnMoved`, when the pose changes after it was last read.
+  void ReportMoves() { _reportsMoves = true; }
 
   /// Null for a root.
   Transform* Parent() const { return _parent; }
@@ -97,6 +99,7 @@ class Transform final : public Object {
   Vec3 _localScale = kOne;
   mutable Pose _world;
   mutable bool _isStale = true;
+  bool _reportsMoves = false;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
 };

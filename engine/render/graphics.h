@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+#include "engine/scene/event.h"
+
+class QuadList;
+
+struct DrawStatistics {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Draws the open scenes. It needs a window's context, so make it after the window and let it go first. Without a
+/// `Graphics` nothing touches the graphics device, and the game runs just the same.
+class Graphics {
+ public:
+  /// Throws `std::runtime_error` when the device refuses our shaders.
+  Graphics();
+  ~Graphics();
+
+  /// Paints the window, which is `Screen::Size()` large: the cameras, then the interface.
+  void Draw();
+  /// Waits until the device has finished, for measuring.
+  void Finish();
+  /// What `Draw` painted; to be called before the window presents it.
+  Image ReadPixels();
+  /// Of the last `Draw`.
+  DrawStatistics Statistics() const;
+
+  /// Raised by `Draw` for the quads that go over the cameras' picture.
+  static inline Event<QuadList&> OnDrawScreen;
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+};

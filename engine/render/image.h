@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color.h"
+
+/// A picture in memory: red, green, blue and straight alpha, a byte each, row by row from the top left.
+struct Image {
+  static constexpr int kChannels = 4;
+
+  static Image Filled(int width, int height, Color color);
+  /// From the bytes of a PNG or JPEG file; none when they are neither, or damaged.
+  static std::optional<Image> Decode(std::string_view bytes);
+
+  std::string EncodePng() const;
+  /// The alpha is dropped.
+  std::string EncodeJpeg(int quality = 75) const;
+
+  /// `y` counts from the top. Both throw `std::out_of_range` outside the picture.
+  Color At(int x, int y) const;
+  void Set(int x, int y, Color color);
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};

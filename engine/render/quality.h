@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+/// How much the picture may cost. It never changes what happens in the game.
+namespace Quality {
+
+inline constexpr int kLow = 0;
+inline constexpr int kMiddle = 1;
+/// Anti-aliased.
+inline constexpr int kHigh = 2;
+inline constexpr int kLevelCount = 3;
+
+/// `kMiddle` at first.
+int Level();
+/// A level that does not exist means the nearest one, here and in `Name`.
+void SetLevel(int level);
+std::string_view Name(int level);
+
+}  // namespace Quality

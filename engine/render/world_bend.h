@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/math/shapes.h"
+#include "engine/scene/component.h"
+
+/// The shape of the bend: beyond a flat disc round the pivot, the world falls away on all sides.
+struct Bend {
+  /// How far a point is drawn below its true place.
+  float Drop(Vec3 point) const;
+  /// A box around everything in `bounds` once it is bent.
+  Bounds Apply(Bounds bounds) const;
+
+  Vec3 pivot;
+  float curvature = 0.f;
+  float flatRadius = 0.f;
+};
+
+/// While enabled it curves the picture of the world like a little planet. Nothing moves in the game itself.
+class WorldBend final : public Component {
+ public:
+  /// That of the one enabled last; flat when there is none.
+  static Bend Current();
+
+  /// Empty means this object.
+  Ref<Transform> pivot;
+  /// The drop is this times the square of the distance beyond `flatRadius`.
+  float curvature = 0.002f;
+  float flatRadius = 12.f;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};

@@ -9,7 +9,15 @@ class RectTransform;
 
 namespace Lumo {
 
-enum class LumoDebug { Game = 0, ADS = 1, Audio = 2, Analytics = 3, AssetBundles = 4, SceneLoader = 6, Localization = 7 };
+enum class LumoDebug {
+  Game = 0,
+  ADS = 1,
+  Audio = 2,
+  Analytics = 3,
+  AssetBundles = 4,
+  SceneLoader = 6,
+  Localization = 7
+};
 
 /// The tagged log. Plain lines are written only while their category is on; the other kinds always.
 namespace LumoDebugExtensions {

@@ -16,8 +16,8 @@ struct Key {
   Key(const std::string& name) : Key(std::string_view(name)) {}
   Key(const char* name) : Key(std::string_view(name)) {}
   template <class T>
-  requires std::is_enum_v<T> || std::is_integral_v<T>
-  Key(T value) : type(typeid(T)), text(std::to_string(static_cast<long long>(value))) {}
+  requires std::is_enum_v<T> || std::is_integral_v<T> Key(T value)
+      : type(typeid(T)), text(std::to_string(static_cast<long long>(value))) {}
 
   std::strong_ordering operator<=>(const Key&) const = default;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/localization/language.h"
 #include "framework/core/settings/path_info.h"
 #include "framework/services/audio/audio_group_settings.h"
+#include "framework/services/localization/language.h"
 #include "framework/services/localization/text_format.h"
 #include "platform/events.h"
 

@@ -12,8 +12,8 @@ constexpr float kShadowHeight = 0.04f;
 Surface FadingPatch(const Outline& core, const Outline& rim, Color color) {
   const auto count = static_cast<std::uint32_t>(core.size());
   Surface surface;
-  for (const Vec2 point : core) surface.AddVertex({point, 0.f}, kForward, color);
-  for (const Vec2 point : rim) surface.AddVertex({point, 0.f}, kForward, color.WithAlpha(0.f));
+  for (const Vec2& point : core) surface.AddVertex({point, 0.f}, kForward, color);
+  for (const Vec2& point : rim) surface.AddVertex({point, 0.f}, kForward, color.WithAlpha(0.f));
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t next = (i + 1) % count;
     surface.AddQuad(i, next, count + next, count + i);

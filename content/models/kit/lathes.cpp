@@ -7,7 +7,7 @@ namespace {
 /// A profile whose normals are those of a true circle, however few its points.
 std::vector<Polygon::Joint> RoundProfile(Vec2 centre, float radius, float fromAngle, float toAngle, int steps) {
   std::vector<Polygon::Joint> joints;
-  for (const Vec2 normal : Outlines::Arc({}, 1.f, fromAngle, toAngle, steps)) {
+  for (const Vec2& normal : Outlines::Arc({}, 1.f, fromAngle, toAngle, steps)) {
     joints.push_back({centre + normal * radius, normal, normal});
   }
   return joints;
@@ -20,7 +20,7 @@ Model Spin(const std::vector<Polygon::Joint>& profile, const std::vector<Color>&
   Surface surface;
   const auto addRing = [&](Vec2 point, Vec2 normal, Color color) {
     const auto first = static_cast<std::uint32_t>(surface.vertices.size());
-    for (const Vec2 heading : std::span(circle).first(ringSize)) {
+    for (const Vec2& heading : std::span(circle).first(ringSize)) {
       surface.AddVertex({heading.x * point.x, point.y, heading.y * point.x},
                         {heading.x * normal.x, normal.y, heading.y * normal.x}, color);
     }

@@ -74,7 +74,7 @@ void Surface::AddFace(std::initializer_list<Vec3> corners, Vec3 toward, Color co
   for (std::size_t i = 2; i < corners.size(); ++i) area += Cross(corner[i - 1] - corner[0], corner[i] - corner[0]);
   const Vec3 normal = Unit(area) * Sign(Dot(area, toward));
   const auto first = static_cast<std::uint32_t>(vertices.size());
-  for (const Vec3 position : corners) AddVertex(position, normal, color);
+  for (const Vec3& position : corners) AddVertex(position, normal, color);
   for (std::uint32_t i = first + 2; i < vertices.size(); ++i) AddTriangle(first, i - 1, i);
 }
 

@@ -42,7 +42,7 @@ Outline Tidied(Outline outline) {
 // Cuts off one corner after another, each time one that holds no other point.
 void Fill(Surface& surface, const Outline& outline, float z, float facing, Color color) {
   const auto first = static_cast<std::uint32_t>(surface.vertices.size());
-  for (const Vec2 point : outline) surface.AddVertex({point, z}, kForward * facing, color);
+  for (const Vec2& point : outline) surface.AddVertex({point, z}, kForward * facing, color);
 
   std::vector<std::uint32_t> left(outline.size());
   std::iota(left.begin(), left.end(), 0u);

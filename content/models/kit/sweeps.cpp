@@ -87,7 +87,7 @@ Model Tube(const std::vector<Vec3>& path, float radius, Color color, int sides) 
     const Quat frame = LookRotation(along, up);
     up = frame * kUp;  // Carried along, so that the pipe does not twist.
     const auto ring = static_cast<std::uint32_t>(surface.vertices.size());
-    for (const Vec2 heading : circle) {
+    for (const Vec2& heading : circle) {
       const Vec3 normal = frame * Vec3(heading, 0.f);
       surface.AddVertex(path[i] + normal * radius, normal, color);
     }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/image.h"
+#include "engine/render/pixmap.h"
 #include "engine/scene/event.h"
 
 class QuadList;
@@ -25,7 +25,7 @@ class Graphics {
   /// Waits until the device has finished, for measuring.
   void Finish();
   /// What `Draw` painted; to be called before the window presents it.
-  Image ReadPixels();
+  Pixmap ReadPixels();
   /// Of the last `Draw`.
   DrawStatistics Statistics() const;
 

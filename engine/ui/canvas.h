@@ -13,8 +13,9 @@ class Canvas final : public Component {
  public:
   explicit Canvas(RenderMode mode = RenderMode::ScreenSpaceOverlay, int order = 0);
 
-  RenderMode Mode() const { return _mode; }
-  bool IsRoot() const;
+  RenderMode Mode() const { return Root()._mode; }
+  const Canvas& Root() const;
+  bool IsRoot() const { return &Root() == this; }
 
   /// Higher is in front; of equals, the one enabled later.
   int SortingOrder() const { return _sortingOrder; }
@@ -29,6 +30,8 @@ class Canvas final : public Component {
 
   /// The enabled canvases that are drawn by themselves, back to front.
   static std::vector<Canvas*> Sorted();
+  /// Whether a child of something on a canvas is on it too: it is active, and no disabled or self-sorting canvas.
+  static bool ContinuesInto(const GameObject& child);
   /// For the frame: follows a change of the screen's size.
   static void FitAllToScreen();
 
@@ -37,6 +40,7 @@ class Canvas final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override { FitToScreen(); }
   void FitToScreen();
 
   RenderMode _mode;

@@ -57,9 +57,13 @@ class RectTransform final : public Component {
   const Rect& LocalRect() const { return _rect; }
   /// On an overlay canvas, a screen point.
   Vec3 WorldCentre() const { return transform.TransformPoint(Vec3(_rect.Centre(), 0.f)); }
+  /// These are for overlay canvases. A rectangle scaled to nothing is far from every point.
+  Vec2 ToLocal(Vec2 screenPoint) const;
+  bool Contains(Vec2 screenPoint) const { return _rect.Contains(ToLocal(screenPoint)); }
+  /// From (0, 0) at the lower left to (1, 1) at the upper right, clamped.
+  Vec2 FractionAt(Vec2 screenPoint) const;
 
  private:
-  void Awake() override;
   void OnParentChanged() override;
 
   /// Works out size and position from the parent's rectangle, then does the same for the children if it changed.

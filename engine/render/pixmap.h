@@ -9,12 +9,12 @@
 #include "engine/math/color.h"
 
 /// A picture in memory: red, green, blue and straight alpha, a byte each, row by row from the top left.
-struct Image {
+struct Pixmap {
   static constexpr int kChannels = 4;
 
-  static Image Filled(int width, int height, Color color);
+  static Pixmap Filled(int width, int height, Color color);
   /// From the bytes of a PNG or JPEG file; none when they are neither, or damaged.
-  static std::optional<Image> Decode(std::string_view bytes);
+  static std::optional<Pixmap> Decode(std::string_view bytes);
 
   std::string EncodePng() const;
   /// The alpha is dropped.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "framework/core/utility/enum_names.h"
 
 namespace Languages {
 
@@ -16,6 +19,7 @@ enum class Language {
 };
 // clang-format on
 
+std::span<const Lumo::EnumName<Language>> EnumNames(Language);
 /// The member's name; "Unknown" for a number that is no member.
 std::string_view NameOf(Language language);
 /// The member of that name, whatever its case.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/driving/roads/direction.h"
+
+class CarController;
+class Road;
+class Zel_BezierPath;
+
+/// The yaw that turns the authored paths to a heading.
+struct AngleParams {
+  int angle = 0;
+  Direction direction = Direction::None;
+};
+
+/// One authored turn, for one side and a range of speeds.
+class TurnPathItem final : public Component {
+ public:
+  Ref<Zel_BezierPath> carPath;
+  Ref<Zel_BezierPath> camPath;
+  /// As shares of the car's top speed; the lower bound is not part of the range.
+  float minSpeed = 0.f;
+  float maxSpeed = 0.f;
+  bool isRight = false;
+  float duration = 2.f;
+};
+
+/// Plays an authored turn at a junction, for the car and the camera. It is pooled, and puts itself back.
+class TurnPath final : public Component {
+ public:
+  /// It needs an angle for every heading, and an item for either side at every speed.
+  struct Setup {
+    std::vector<AngleParams> angleParams;
+    std::vector<Ref<TurnPathItem>> turnPathItems;
+  };
+  explicit TurnPath(Setup setup) : _setup(std::move(setup)) {}
+
+  /// Answers with the seconds that the turn takes.
+  float Move(CarController& carController, Direction prevDir, bool turnRight, const Road& road, Vec3 destination,
+             float carMovingSpeed);
+
+ private:
+  Routine IeFollowLastPoint(float time, Ref<Transform> target, Ref<Transform> lastPoint);
+  void CarPath_OnCompleted();
+  void CamPath_OnCompleted();
+
+  Setup _setup;
+  Ref<TurnPathItem> _turnPathItem;
+};

@@ -1,0 +1,11 @@
+#include "game/driving/utility/tags.h"
+
+#include "engine/physics/physics.h"
+
+void Layers::ApplyContactRules() {
+  constexpr int kLayerCount = 32;
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    Physics::SetLayersMeet(kItems, layer, layer == kPlayer || layer == kCriminals);
+    Physics::SetLayersMeet(kRoadEdges, layer, false);
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+/// What contacts tell colliders apart by.
+namespace Tags {
+
+/// Exactly one collider carries it.
+inline constexpr char kPlayer[] = "Player";
+inline constexpr char kItem[] = "Item";
+inline constexpr char kObstacle[] = "Obstacle";
+inline constexpr char kRoad[] = "Road";
+
+// The highway.
+inline constexpr char kCar[] = "Car";
+inline constexpr char kCarBumper[] = "CarBumper";
+inline constexpr char kCarOvertake[] = "CarOvertakeColl";
+inline constexpr char kHighwayFastZone[] = "HighwayFastZone";
+inline constexpr char kMonster[] = "Monster";
+inline constexpr char kMonsterFastZone[] = "MonsterFastZone";
+
+// City traffic.
+inline constexpr char kRoadConnection[] = "RoadConnection";
+inline constexpr char kWaitZone[] = "WaitZone";
+inline constexpr char kTrainJunction[] = "TrainJunction";
+inline constexpr char kGib[] = "Gib";
+inline constexpr char kUnit[] = "Unit";
+
+// Fire rescue.
+inline constexpr char kWindow[] = "Window";
+inline constexpr char kCharacter[] = "Character";
+inline constexpr char kLadder[] = "Ladder";
+
+}  // namespace Tags
+
+/// What rays and the contact matrix choose colliders by.
+namespace Layers {
+
+/// Meets every layer but the tiles' edges and the items.
+inline constexpr int kDefault = 0;
+/// The player's collider. Meets everything but the tiles' edges.
+inline constexpr int kPlayer = 8;
+inline constexpr int kCriminals = 9;
+inline constexpr int kHighwayCars = 10;
+inline constexpr int kCityTraffic = 11;
+/// Pick-ups and obstacles. They meet the player and the criminals only.
+inline constexpr int kItems = 12;
+/// The tiles' edges mark places and meet nothing.
+inline constexpr int kRoadEdges = 13;
+/// Windows and the animals in them, for the hose's ray.
+inline constexpr int kFireTargets = 14;
+
+/// Sets the contact matrix as the comments above say.
+void ApplyContactRules();
+
+}  // namespace Layers

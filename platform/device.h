@@ -48,6 +48,7 @@ struct DeviceProfile {
   static DeviceProfile OfThisMachine();
 
   bool IsMobile() const { return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer; }
+  bool IsOnline() const { return reachability() != Reachability::NotReachable; }
 
   RuntimePlatform platform = RuntimePlatform::Android;
   std::string model = "Phone";

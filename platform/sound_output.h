@@ -48,6 +48,7 @@ class Voice {
 
  private:
   int _id = 0;
+  VoiceSettings _settings;
 };
 
 /// The sound device, open for as long as this lives. There is at most one.

@@ -71,7 +71,7 @@ class AudioSource final : public Component {
   void OnDisable() override;
 
   void Advance(float seconds);
-  bool IsHeld() const;
+  int SamplePosition() const;
   Platform::VoiceSettings Sound() const;
 
   AudioClipPtr _clip;

@@ -1,0 +1,232 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "platform/log.h"
+
+namespace Platform::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Of a file that is still being written.
+constexpr std::string_view partialSuffix = ".partial";
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  ~Descriptor() {
+    if (IsOpen()) close(_number);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  bool IsOpen() const { return _number >= 0; }
+  bool Sync() const { return fsync(_number) == 0; }
+
+  bool WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = TEMP_FAILURE_RETRY(write(_number, bytes.data(), bytes.size()));
+      if (count < 0) return false;
+      bytes.remove_prefix(count);
+    }
+    return true;
+  }
+
+  std::optional<std::string> ReadAll() const {
+    struct stat facts;
+    if (fstat(_number, &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+    std::string bytes(facts.st_size, '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t count = TEMP_FAILURE_RETRY(read(_number, bytes.data() + done, bytes.size() - done));
+      if (count <= 0) return std::nullopt;
+      done += count;
+    }
+    return bytes;
+  }
+
+ private:
+  int _number;
+};
+
+void Replace(const std::string& path, std::string_view bytes) {
+  const std::string folder = fs::absolute(path).parent_path();
+  MakeFolder(folder);
+  const std::string partial = fmt::format("{}.{}{}", path, gettid(), partialSuffix);
+  const Descriptor file(partial, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || rename(partial.c_str(), path.c_str()) != 0) {
+    const int reason = errno;
+    unlink(partial.c_str());
+    throw std::system_error(reason, std::generic_category(), path);
+  }
+  Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+bool IsAtOrUnder(const std::string& path, const std::string& root) {
+  return path == root || path.starts_with(root + '/');
+}
+
+/// Writes saved files on a thread of its own. Of several saves of one file that are waiting, only the last is written.
+class BackgroundWriter {
+ public:
+  using Bytes = std::shared_ptr<const std::string>;
+
+  /// Never freed, so that a save is safe at any time.
+  static BackgroundWriter& Get() {
+    static auto* writer = new BackgroundWriter;
+    return *writer;
+  }
+
+  void Save(const std::string& path, std::string bytes) {
+    const std::lock_guard lock(_mutex);
+    if (!std::exchange(_started, true)) {
+      std::thread([this] { Work(); }).detach();
+      std::atexit(Files::Flush);
+    }
+    _unwritten[path] = std::make_shared<const std::string>(std::move(bytes));
+    _due.insert(path);
+    _changed.notify_all();
+  }
+
+  /// What was last saved to `path`, unless that is on the disk by now.
+  Bytes Unwritten(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    const auto found = _unwritten.find(path);
+    return found == _unwritten.end() ? nullptr : found->second;
+  }
+
+  void AddUnwrittenNames(const std::string& folder, std::set<std::string>& names) {
+    const std::lock_guard lock(_mutex);
+    for (const auto& [path, bytes] : _unwritten) {
+      if (!path.starts_with(folder + '/')) continue;
+      const std::size_t begin = folder.size() + 1;
+      names.insert(path.substr(begin, path.find('/', begin) - begin));
+    }
+  }
+
+  /// Makes sure that no earlier save lands at or under `root` from now on.
+  void Cancel(const std::string& root) {
+    std::unique_lock lock(_mutex);
+    std::erase_if(_due, [&](const std::string& path) { return IsAtOrUnder(path, root); });
+    std::erase_if(_unwritten, [&](const auto& entry) { return IsAtOrUnder(entry.first, root); });
+    _changed.wait(lock, [&] { return !_writing || !IsAtOrUnder(*_writing, root); });
+  }
+
+  void Flush() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _due.empty() && !_writing; });
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(_mutex);
+    for (std::string path;;) {
+      _changed.wait(lock, [&] { return !_due.empty(); });
+      // In turns, so that a file that is saved all the time does not keep the others waiting.
+      const auto next = _due.upper_bound(path);
+      path = _due.extract(next == _due.end() ? _due.begin() : next).value();
+      const Bytes bytes = _unwritten.at(path);
+      _writing = path;
+
+      lock.unlock();
+      const bool written = TryToWrite(path, *bytes);
+      lock.lock();
+
+      // What could not be written stays readable for the rest of the run.
+      if (written && !_due.contains(path)) _unwritten.erase(path);
+      _writing.reset();
+      _changed.notify_all();
+    }
+  }
+
+  bool TryToWrite(const std::string& path, const std::string& bytes) {
+    try {
+      Replace(path, bytes);
+      _failing.erase(path);
+      return true;
+    } catch (const std::system_error& error) {
+      if (_failing.insert(path).second) Log::Error("Cannot save {}: {}", path, error.code().message());
+      return false;
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  bool _started = false;
+  std::map<std::string, Bytes> _unwritten;
+  std::set<std::string> _due;
+  std::optional<std::string> _writing;
+  /// The writing thread's alone.
+  std::set<std::string> _failing;
+};
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return BackgroundWriter::Get().Unwritten(path) || fs::exists(path, error);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+  if (const auto bytes = BackgroundWriter::Get().Unwritten(path)) return *bytes;
+  return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll();
+}
+
+std::vector<std::string> List(const std::string& folder) {
+  std::set<std::string> names;
+  BackgroundWriter::Get().AddUnwrittenNames(folder, names);
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+    if (entry->path().extension() != partialSuffix) names.insert(entry->path().filename());
+  }
+  return {names.begin(), names.end()};
+}
+
+void Save(const std::string& path, std::string bytes) { BackgroundWriter::Get().Save(path, std::move(bytes)); }
+
+void Flush() { BackgroundWriter::Get().Flush(); }
+
+void Write(const std::string& path, std::string_view bytes) {
+  BackgroundWriter::Get().Cancel(path);
+  Replace(path, bytes);
+}
+
+void MakeFolder(const std::string& path) { fs::create_directories(path); }
+
+bool Remove(const std::string& path) {
+  if (path.empty()) return true;
+  BackgroundWriter::Get().Cancel(path);
+  std::error_code error;
+  fs::remove_all(path, error);
+  return !fs::exists(path, error);
+}
+
+void SetAside(const std::string& path) {
+  BackgroundWriter::Get().Cancel(path);
+  std::error_code error;
+  fs::rename(path, path + ".damaged", error);
+  if (error) {
+    Log::Error("{} is damaged and cannot be set aside: {}", path, error.message());
+  } else {
+    Log::Error("{} is damaged and has been set aside", path);
+  }
+}
+
+bool StaysInside(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find_first_of(std::string_view("\\\0", 2)) != name.npos) return false;
+  return std::ranges::none_of(fs::path(name), [](const fs::path& step) { return step == ".." || step == "."; });
+}
+
+}  // namespace Platform::Files

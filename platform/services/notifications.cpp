@@ -1,0 +1,87 @@
+#include "platform/services/notifications.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/calendar.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+
+namespace Platform {
+namespace {
+
+using Record = nlohmann::ordered_json;
+
+std::string StorePath() { return Folders::Data() + "/notifications.json"; }
+
+bool IsRecord(const Record& record) {
+  return record.is_object() && record.value("id", Record()).is_number_integer() &&
+         record.value("targetTime", Record()).is_number_integer() &&
+         record.value("repeatRate", Record(0)).is_number_integer();
+}
+
+std::vector<Record> Load() {
+  const auto stored = Files::Read(StorePath());
+  if (!stored) return {};
+  const Record records = Record::parse(*stored, nullptr, false);
+  if (records.is_array() && std::all_of(records.begin(), records.end(), IsRecord)) return records;
+  Files::SetAside(StorePath());
+  return {};
+}
+
+template <class Change>
+void Edit(Change change) {
+  std::vector<Record> records = Load();
+  change(records);
+  Files::Save(StorePath(), Record(records).dump());
+}
+
+std::int64_t RepeatMilliseconds(const Record& record) { return record.value("repeatRate", std::int64_t{0}); }
+
+std::int64_t NowMilliseconds() { return Calendar::Now().time_since_epoch().count(); }
+
+}  // namespace
+
+void LocalNotifications::Schedule(const std::string& json) {
+  const Record record = Record::parse(json, nullptr, false);
+  if (!IsRecord(record)) throw std::invalid_argument("Not a notification record");
+  Edit([&](std::vector<Record>& records) {
+    std::erase_if(records, [&](const Record& other) { return other["id"] == record["id"]; });
+    records.push_back(record);
+  });
+}
+
+void LocalNotifications::Cancel(int id) {
+  Edit([&](std::vector<Record>& records) {
+    std::erase_if(records, [&](const Record& record) { return record["id"] == id; });
+  });
+}
+
+void LocalNotifications::CancelAll() {
+  Edit([](std::vector<Record>& records) { records.clear(); });
+}
+
+void LocalNotifications::CancelObsolete() {
+  Edit([](std::vector<Record>& records) {
+    std::erase_if(records, [](const Record& record) {
+      return RepeatMilliseconds(record) <= 0 && record["targetTime"] < NowMilliseconds();
+    });
+  });
+}
+
+void LocalNotifications::Restore() {
+  Edit([now = NowMilliseconds()](std::vector<Record>& records) {
+    for (Record& record : records) {
+      const std::int64_t period = RepeatMilliseconds(record);
+      const std::int64_t target = record["targetTime"];
+      if (period > 0 && target >= 0 && target < now) record["targetTime"] = now + period - (now - target) % period;
+    }
+  });
+}
+
+std::string LocalNotifications::List() const {
+  const std::vector<Record> records = Load();
+  return records.empty() ? "" : Record(records).dump();
+}
+
+}  // namespace Platform

@@ -1,0 +1,142 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "tests/support/log_capture.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Past the writer's memory.
+std::string OnDisk(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Files, ASaveIsSeenAtOnceAndTheLastOneReachesTheDisk) {
+  const std::string path = Folders::Data() + "/deep/coins";
+  for (int coins = 1; coins <= 500; ++coins) {
+    Files::Save(path, std::to_string(coins));
+    ASSERT_EQ(Files::Read(path), std::to_string(coins));
+    ASSERT_THAT(Files::List(Folders::Data() + "/deep"), ElementsAre("coins"));
+  }
+  Files::Flush();
+  EXPECT_EQ(OnDisk(path), "500");
+}
+
+TEST(Files, AnEarlierSaveNeverUndoesAWriteOrARemoval) {
+  const std::string folder = Folders::Cache() + "/bundles";
+  for (int round = 0; round < 20; ++round) {
+    Files::Save(folder + "/a", "saved");
+    Files::Write(folder + "/a", "written");
+    Files::Flush();
+    ASSERT_EQ(OnDisk(folder + "/a"), "written");
+
+    Files::Save(folder + "/b", "saved");
+    ASSERT_TRUE(Files::Remove(folder));
+    Files::Flush();
+    ASSERT_FALSE(Files::Exists(folder));
+  }
+}
+
+TEST(Files, AReaderNeverSeesHalfAFile) {
+  const std::string path = Folders::Data() + "/large";
+  const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+  Files::Write(path, versions[0]);
+  const std::jthread writer([&](std::stop_token stop) {
+    for (int round = 0; !stop.stop_requested(); ++round) Files::Write(path, versions[round % 2]);
+  });
+  for (int look = 0; look < 50; ++look) {
+    const std::string seen = OnDisk(path);
+    ASSERT_TRUE(seen == versions[0] || seen == versions[1]);
+  }
+}
+
+TEST(Files, TheEndOfTheProcessWaitsForSaves) {
+  const std::string path = Folders::Data() + "/last-words";
+  EXPECT_EXIT((Files::Save(path, "goodbye"), std::exit(0)), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(OnDisk(path), "goodbye");
+}
+
+TEST(Files, AnUnwritableFolderIsLoggedOnceAndTheValueLastsTheRun) {
+  LogCapture log;
+  Files::Write(Folders::Data(), "a file where the folder should be");
+  const std::string path = Folders::Data() + "/coins";
+  for (const char* coins : {"1", "2"}) {
+    Files::Save(path, coins);
+    Files::Flush();
+  }
+  EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr(path)));
+  EXPECT_EQ(Files::Read(path), "2");
+  EXPECT_THROW(Files::Write(path, "3"), std::system_error);
+}
+
+TEST(Files, OutsideNamesCannotLeaveAFolder) {
+  for (const char* name : {"a", "a/b.ogg", "..a", "a../b", "folder/"}) EXPECT_TRUE(Files::StaysInside(name)) << name;
+  for (const char* name : {"", ".", "..", "../a", "a/../../b", "/etc/passwd", "a\\..\\b"}) {
+    EXPECT_FALSE(Files::StaysInside(name)) << name;
+  }
+  EXPECT_FALSE(Files::StaysInside(std::string_view("..\0a", 4)));
+}
+
+TEST(Folders, FollowTheXdgVariablesAndIgnoreRelativeOnes) {
+  Folders::SetHome("");
+  setenv("HOME", "/users/kim", 1);
+  setenv("XDG_DATA_HOME", "/games", 1);
+  setenv("XDG_CACHE_HOME", "relative", 1);
+  EXPECT_EQ(Folders::Data(), "/games/drivo");
+  EXPECT_EQ(Folders::Cache(), "/users/kim/.cache/drivo");
+}
+
+TEST(Preferences, SavedValuesSurviveARestartWithTheirTypes) {
+  Preferences::SetInt("coins", -2147483647 - 1);
+  Preferences::SetInt("volume", 1);
+  Preferences::SetFloat("volume", 1.f);
+  Preferences::SetFloat("tenth", 0.1f);
+  Preferences::SetString("имя", "Такси \"1\"\n");
+  Preferences::SetInt("gone", 1);
+  Preferences::DeleteKey("gone");
+  Preferences::Save();
+  Preferences::SetInt("unsaved", 1);
+  Files::Flush();
+  Preferences::Reload();
+
+  EXPECT_EQ(Preferences::GetInt("coins"), -2147483647 - 1);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 1.f);
+  EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("имя"), "Такси \"1\"\n");
+  EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
+  EXPECT_EQ(Preferences::GetString("coins", "none"), "none");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+  EXPECT_FALSE(Preferences::HasKey("unsaved"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideAndTheStoreWorksOn) {
+  const std::string path = Folders::Data() + "/preferences.json";
+  for (const std::string damage : {"", "{\"coins\": 5", "[1]", "\xff\xfe", "{\"coins\": [[5]]}"}) {
+    LogCapture log;
+    Files::Write(path, damage);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+    EXPECT_TRUE(log.TakeError(path));
+    EXPECT_EQ(Files::Read(path + ".damaged"), damage);
+
+    Preferences::SetInt("coins", 3);
+    Preferences::SetString("not text", "\xff");
+    Preferences::Save();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins"), 3);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace Platform

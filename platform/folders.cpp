@@ -45,7 +45,9 @@ std::string Data() {
   return Chosen().home.empty() ? XdgFolder("XDG_DATA_HOME", "/.local/share") : Chosen().home + "/data";
 }
 
-std::string Cache() { return Chosen().home.empty() ? XdgFolder("XDG_CACHE_HOME", "/.cache") : Chosen().home + "/cache"; }
+std::string Cache() {
+  return Chosen().home.empty() ? XdgFolder("XDG_CACHE_HOME", "/.cache") : Chosen().home + "/cache";
+}
 
 std::string Assets() {
   static const std::string found = FindAssets();

@@ -28,7 +28,8 @@ std::string& ExtraCertificates() {
 
 }  // namespace
 
-/// Only the transfer's thread writes to it. `body` and `error` are the reader's once `result` is no longer `InProgress`.
+/// Only the transfer's thread writes to it. `body` and `error` are the reader's once `result` is no longer
+/// `InProgress`.
 struct HttpRequest::Transfer {
   explicit Transfer(Setup requestSetup) : setup(std::move(requestSetup)) {
     Configure();
@@ -56,9 +57,10 @@ struct HttpRequest::Transfer {
     Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(setup.maxBytes));
     Set(CURLOPT_WRITEDATA, this);
-    Set(CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* self) -> std::size_t {
-      return static_cast<Transfer*>(self)->Receive({bytes, count}) ? count : 0;
-    });
+    Set(
+        CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t count, void* self) -> std::size_t {
+          return static_cast<Transfer*>(self)->Receive({bytes, count}) ? count : 0;
+        });
     for (const auto& [name, value] : setup.headers) {
       headers.reset(curl_slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
     }

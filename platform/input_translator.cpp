@@ -41,7 +41,8 @@ Key KeyOf(SDL_Scancode code) {
 
 /// `x` and `y` are fractions of the window, from its top left.
 TouchEvent TouchAt(Phase phase, float x, float y, PixelSize pixels) {
-  return {.phase = phase, .x = x * static_cast<float>(pixels.width), .y = (1.f - y) * static_cast<float>(pixels.height)};
+  return {
+      .phase = phase, .x = x * static_cast<float>(pixels.width), .y = (1.f - y) * static_cast<float>(pixels.height)};
 }
 
 }  // namespace

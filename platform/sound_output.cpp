@@ -141,12 +141,18 @@ class Mixer {
     if (!mixer->_device) return nullptr;
 
     constexpr ALCint speakers[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    constexpr ALCint stereoFloats[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                       ALC_FREQUENCY, SoundOutput::loopbackFormat.sampleRate, 0};
+    constexpr ALCint stereoFloats[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_FLOAT_SOFT,
+                                       ALC_FREQUENCY,
+                                       SoundOutput::loopbackFormat.sampleRate,
+                                       0};
     mixer->_context.reset(alcCreateContext(mixer->_device.get(), loopback ? stereoFloats : speakers));
     if (!mixer->_context || !alcMakeContextCurrent(mixer->_context.get())) return nullptr;
 
-    if (!loopback) mixer->_feeder = std::jthread([self = mixer.get()](std::stop_token stop) { self->KeepFeeding(stop); });
+    if (!loopback)
+      mixer->_feeder = std::jthread([self = mixer.get()](std::stop_token stop) { self->KeepFeeding(stop); });
     return mixer;
   }
 

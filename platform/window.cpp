@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 
 #include "platform/device.h"
 #include "platform/input_translator.h"
@@ -105,7 +105,7 @@ std::vector<Event> Window::PollEvents(float waitSeconds) {
 
   std::vector<Event> events;
   SDL_Event event;
-  for (int any = SDL_WaitEventTimeout(&event, static_cast<int>(waitSeconds * 1000.f)); any;
+  for (int any = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(waitSeconds * 1000.f))); any;
        any = SDL_PollEvent(&event)) {
     InputTranslator::Surface surface = {.pixels = Size()};
     SDL_GetWindowSize(_state->window.get(), &surface.units.width, &surface.units.height);

@@ -17,7 +17,8 @@ using SharedSamples = std::shared_ptr<const std::vector<std::int16_t>>;
 class VorbisClip final : public AudioClip {
  public:
   /// Null, and an error line that names `origin`, without a shape.
-  static AudioClipPtr Make(std::string name, std::string_view origin, std::optional<Shape> shape, Vorbis::Source source) {
+  static AudioClipPtr Make(std::string name, std::string_view origin, std::optional<Shape> shape,
+                           Vorbis::Source source) {
     if (shape) return std::make_shared<VorbisClip>(std::move(name), *shape, std::move(source));
     Log::Error("The sound {} is damaged, or is not Ogg Vorbis", origin);
     return nullptr;
@@ -36,7 +37,8 @@ class VorbisClip final : public AudioClip {
 
 class SampleStream final : public Platform::SoundStream {
  public:
-  SampleStream(SharedSamples samples, std::size_t next) : _samples(std::move(samples)), _next(std::min(next, _samples->size())) {}
+  SampleStream(SharedSamples samples, std::size_t next)
+      : _samples(std::move(samples)), _next(std::min(next, _samples->size())) {}
 
   std::size_t Read(std::span<std::int16_t> samples) override {
     const std::size_t count = std::min(samples.size(), _samples->size() - _next);

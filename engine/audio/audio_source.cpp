@@ -22,7 +22,11 @@ std::vector<AudioSource*>& AllSources() {
 AudioSource::AudioSource() : AudioSource(Setup{}) {}
 
 AudioSource::AudioSource(Setup setup)
-    : volume(setup.volume), pitch(setup.pitch), loop(setup.loop), playOnAwake(setup.playOnAwake), _clip(std::move(setup.clip)) {
+    : volume(setup.volume),
+      pitch(setup.pitch),
+      loop(setup.loop),
+      playOnAwake(setup.playOnAwake),
+      _clip(std::move(setup.clip)) {
   AllSources().push_back(this);
 }
 

@@ -75,7 +75,9 @@ class LocalAdverts::Manager final : public AdManager {
   bool IsTestAdMode() const override { return _adverts._settings.testAdMode; }
   void SetReturnToAppAds(bool enabled) override { _adverts.returnToAppAds = enabled; }
   void SetLastPageContent(LastPageAdContent content) override { _adverts.lastPageContent = std::move(content); }
-  void OpenDebugger() override { Log::Info("Local adverts: formats {:03b}, {} impressions", _enabled, _adverts.impressions); }
+  void OpenDebugger() override {
+    Log::Info("Local adverts: formats {:03b}, {} impressions", _enabled, _adverts.impressions);
+  }
 
  private:
   using Kind = AdEvent::Kind;
@@ -160,7 +162,9 @@ AdManager& LocalAdverts::Initialize(const AdManagerSetup& setup) {
 
 void LocalAdverts::RestartInterstitialInterval() { _intervalStartSeconds = ServiceSeconds(); }
 
-void LocalAdverts::ValidateIntegration() { Log::Info("Local adverts: {} of {} managers built", _managers.size(), _settings.managerIds.size()); }
+void LocalAdverts::ValidateIntegration() {
+  Log::Info("Local adverts: {} of {} managers built", _managers.size(), _settings.managerIds.size());
+}
 
 bool LocalAdverts::HasIntervalPassed() const {
   return !_intervalStartSeconds || ServiceSeconds() - *_intervalStartSeconds >= _settings.interstitialIntervalSeconds;

@@ -29,7 +29,8 @@ void AnswerLater(std::function<void()> answer, float seconds) {
 void DeliverAnswers(float elapsedSeconds) {
   serviceSeconds += elapsedSeconds;
   std::vector<Answer>& waiting = Waiting();
-  const auto due = std::ranges::stable_partition(waiting, [](const Answer& a) { return a.dueSeconds > serviceSeconds; });
+  const auto due =
+      std::ranges::stable_partition(waiting, [](const Answer& a) { return a.dueSeconds > serviceSeconds; });
   const std::vector<Answer> answers(std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
   waiting.erase(due.begin(), due.end());
 

@@ -13,8 +13,12 @@ using namespace std::chrono;
 TEST(Device, TakesItsLanguageFromTheLocale) {
   using enum SystemLanguage;
   const std::tuple<const char*, SystemLanguage, const char*> cases[] = {
-      {"ru_RU.UTF-8", Russian, "Russian"}, {"uk:ru", Ukrainian, "Ukrainian"}, {"C.UTF-8", English, "English"},
-      {"zh-TW", ChineseTraditional, "Chinese"}, {"fi_FI@euro", Finnish, "Finnish"}, {"fil_PH", Unknown, "Filipino"},
+      {"ru_RU.UTF-8", Russian, "Russian"},
+      {"uk:ru", Ukrainian, "Ukrainian"},
+      {"C.UTF-8", English, "English"},
+      {"zh-TW", ChineseTraditional, "Chinese"},
+      {"fi_FI@euro", Finnish, "Finnish"},
+      {"fil_PH", Unknown, "Filipino"},
       {"rue_SK", Unknown, ""},
   };
   setenv("LANG", "de_DE.UTF-8", 1);

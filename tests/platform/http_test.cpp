@@ -25,10 +25,11 @@ Result Finish(const HttpRequest& request) {
 TEST(Http, FetchesOverHttpsThroughARedirectWithItsHeaders) {
   LocalServer server;
   const std::string body = std::string(100'000, 'x') + '\0' + "end";
-  server.Serve("/old", {.status = 302, .headers = {{"Location", "/new"}}});
+  server.Answer("/old", {.status = 302, .headers = {{"Location", "/new"}}});
   server.Serve("/new", body);
 
-  const HttpRequest request({.url = server.Url("/old?id=" + PercentEncode("a&b /я")), .headers = {{"User-Agent", "Test"}}});
+  const HttpRequest request(
+      {.url = server.Url("/old?id=" + PercentEncode("a&b /я")), .headers = {{"User-Agent", "Test"}}});
   ASSERT_EQ(Finish(request), Result::Success) << request.Error();
   EXPECT_EQ(request.Body(), body);
   EXPECT_EQ(request.Status(), 200);
@@ -46,12 +47,12 @@ TEST(Http, EveryFailureEndsTheRequestWithAnError) {
   const std::string body(1000, 'x');
   untrusted.Serve("/", body);
   plain.Serve("/", body);
-  server.Serve("/broken", {.body = body, .status = 500});
-  server.Serve("/cut", {.body = body, .fault = Fault::HangsUpHalfWay});
-  server.Serve("/silent", {.fault = Fault::NeverAnswers});
+  server.Answer("/broken", {.body = body, .status = 500});
+  server.Answer("/cut", {.body = body, .fault = Fault::HangsUpHalfWay});
+  server.Answer("/silent", {.fault = Fault::NeverAnswers});
   server.Serve("/large", body);
-  server.Serve("/endless", {.body = body, .tellsLength = false});
-  server.Serve("/downgrade", {.status = 302, .headers = {{"Location", plain.Url()}}});
+  server.Answer("/endless", {.body = body, .tellsLength = false});
+  server.Answer("/downgrade", {.status = 302, .headers = {{"Location", plain.Url()}}});
 
   const std::pair<HttpRequest::Setup, Result> cases[] = {
       {{.url = server.Url("/missing")}, Result::HttpError},
@@ -78,7 +79,7 @@ TEST(Http, EveryFailureEndsTheRequestWithAnError) {
 
 TEST(Http, AStalledBodyShowsItsProgressUntilItIsAborted) {
   LocalServer server;
-  server.Serve("/", {.body = std::string(1000, 'x'), .fault = Fault::StallsHalfWay});
+  server.Answer("/", {.body = std::string(1000, 'x'), .fault = Fault::StallsHalfWay});
   HttpRequest request(server.Url());
   WaitFor([&] { return request.IsDone() || (request.DownloadedBytes() == 500 && request.ContentLength()); });
   EXPECT_FALSE(request.IsDone());

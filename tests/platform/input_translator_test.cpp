@@ -19,13 +19,16 @@ std::vector<std::string> Touches(std::initializer_list<SDL_Event> events) {
   std::vector<std::string> touches;
   for (const Event& event : translated) {
     if (const auto* touch = std::get_if<TouchEvent>(&event)) {
-      touches.push_back(fmt::format("{} {} {} {}", phases[static_cast<int>(touch->phase)], touch->finger, touch->x, touch->y));
+      touches.push_back(
+          fmt::format("{} {} {} {}", phases[static_cast<int>(touch->phase)], touch->finger, touch->x, touch->y));
     }
   }
   return touches;
 }
 
-SDL_Event Button(Uint32 type, Uint8 button, int x, int y) { return {.button = {.type = type, .button = button, .x = x, .y = y}}; }
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+  return {.button = {.type = type, .button = button, .x = x, .y = y}};
+}
 SDL_Event Motion(int x, int y) { return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}; }
 SDL_Event Finger(Uint32 type, SDL_FingerID id) {
   return {.tfinger = {.type = type, .touchId = 5, .fingerId = id, .x = 0.5f, .y = 0.25f, .windowID = 1}};

@@ -69,7 +69,7 @@ struct LocalServer::State {
     return found == replies.end() ? Reply{.body = "Not found", .status = 404} : found->second;
   }
 
-  void Answer(const Reply& reply, httplib::Response& response) {
+  void Send(const Reply& reply, httplib::Response& response) {
     if (reply.fault == Reply::Fault::NeverAnswers) WaitUntilClosing();
     response.status = reply.status;
     response.headers.insert(reply.headers.begin(), reply.headers.end());
@@ -115,7 +115,8 @@ LocalServer::LocalServer(Security security, int port) : _state(std::make_unique<
   state.secure = security != Security::PlainHttp;
   state.server = MakeServer(security);
   state.server->set_keep_alive_max_count(1);
-  state.server->Get(".*", [&state](const auto& request, auto& response) { state.Answer(state.Receive(request), response); });
+  state.server->Get(".*",
+                    [&state](const auto& request, auto& response) { state.Send(state.Receive(request), response); });
 
   if (port == 0) {
     state.port = state.server->bind_to_any_port(loopback);
@@ -137,12 +138,12 @@ LocalServer::~LocalServer() {
   _state->listener.join();
 }
 
-void LocalServer::Serve(const std::string& path, Reply reply) {
+void LocalServer::Answer(const std::string& path, Reply reply) {
   const std::lock_guard lock(_state->mutex);
   _state->replies[path] = std::move(reply);
 }
 
-void LocalServer::Serve(const std::string& path, std::string body) { Serve(path, Reply{.body = std::move(body)}); }
+void LocalServer::Serve(const std::string& path, std::string body) { Answer(path, {.body = std::move(body)}); }
 
 std::string LocalServer::Url(const std::string& path) const {
   return fmt::format("{}://{}:{}{}", _state->secure ? "https" : "http", loopback, _state->port, path);

@@ -46,7 +46,8 @@ class LocalServer {
   ~LocalServer();
 
   /// From now on `path` ("/folder/file", without a query) answers so.
-  void Serve(const std::string& path, Reply reply);
+  void Answer(const std::string& path, Reply reply);
+  /// With status 200 and no fault.
   void Serve(const std::string& path, std::string body);
 
   std::string Url(const std::string& path = "/") const;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/events.h"
+
+class Graphics;
+
+/// Owns the window, the sound device and the loop. `Run` is all that the game needs; a tool that sets the pace itself
+/// calls `Start`, then `Handle` and `Step` as it likes.
+class Application {
+ public:
+  enum class HookPhase {
+    BeforeFirstScene,
+    /// Once the first scene has woken, and before any of it starts.
+    AfterFirstScene,
+  };
+  /// Hooks run in the order of adding. One that throws is logged, and the rest still run.
+  static void AddHook(HookPhase phase, std::function<void()> hook);
+  /// Runs the hooks around the load of the first registered scene.
+  static void Start();
+
+  /// Ends the run after this frame.
+  static void Quit();
+  static bool IsQuitting();
+
+  enum class Display { Window, Offscreen, None };
+  struct Setup {
+    Display display = Display::Window;
+    Platform::PixelSize size = {1280, 720};
+    bool sound = true;
+    std::uint64_t seed = 0;
+  };
+
+  /// Throws `std::runtime_error`, with one line for the player, when the display cannot be had.
+  explicit Application(const Setup& setup);
+  /// Tells the components that the application quits, destroys them, and waits for what they saved.
+  ~Application();
+
+  /// Starts, and plays in real time in the window until the application quits.
+  void Run();
+
+  /// Takes in what happened at the window; the next frame sees it.
+  void Handle(const Platform::Event& event);
+  /// One logic frame. With a display, and when asked to, it is drawn too.
+  void Step(bool draw);
+  /// Null without a display.
+  Graphics* GetGraphics() const;
+
+ private:
+  void SetFocused(bool focused);
+  void SetMinimised(bool minimised);
+
+  struct Devices;
+  std::unique_ptr<Devices> _devices;
+  bool _focused = true;
+  bool _minimised = false;
+};

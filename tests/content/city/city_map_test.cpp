@@ -1,0 +1,117 @@
+#include "content/city/city_map.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <set>
+
+namespace Content {
+namespace {
+
+using Shape = CityTile::Shape;
+
+const CityMap& Map() { return CityMap::Get(); }
+
+/// Steps along open exits to every tile that can be reached, and 0 elsewhere; the first tile counts as one.
+std::map<const CityTile*, int> StepsFrom(RoadCoordinates first) {
+  std::vector<const CityTile*> queue{Map().TileAt(first)};
+  std::map<const CityTile*, int> steps{{queue.front(), 1}};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    for (const Direction side : kCompass) {
+      const CityTile* next = Map().TileAt(queue[i]->cell.GetCoordinatesWithShiftAtOne(side));
+      if (HasAll(queue[i]->exits, side) && next && steps.emplace(next, steps[queue[i]] + 1).second) queue.push_back(next);
+    }
+  }
+  return steps;
+}
+
+TEST(CityLayout, StreetsAreOneNetworkWithRoomBetweenTurns) {
+  EXPECT_EQ(Map().Tiles().front().cell.y, 1);
+  EXPECT_EQ(Map().Tiles().back().cell.y, 36);
+  const auto reached = StepsFrom(CityMap::kStartTile);
+  int throughJunctions = 0;
+  for (const CityTile& tile : Map().Tiles()) {
+    if (tile.isGate) continue;
+    SCOPED_TRACE(tile.cell.ToString());
+    EXPECT_GE(tile.cell.x, 3);
+    EXPECT_TRUE(reached.contains(&tile));
+    EXPECT_GE(std::popcount(static_cast<unsigned>(tile.exits)), 2) << "a dead end";
+    throughJunctions += std::popcount(static_cast<unsigned>(tile.exits)) > 2;
+    for (const Direction side : kCompass) {
+      const CityTile* next = Map().TileAt(tile.cell.GetCoordinatesWithShiftAtOne(side));
+      ASSERT_EQ(HasAll(tile.exits, side), next && !next->isGate);
+      if (tile.shape == Shape::Straight || !HasAll(tile.exits, side)) continue;
+      ASSERT_EQ(next->shape, Shape::Straight);
+      EXPECT_EQ(Map().TileAt(next->cell.GetCoordinatesWithShiftAtOne(side))->shape, Shape::Straight);
+    }
+  }
+  EXPECT_GE(throughJunctions, 10);
+}
+
+TEST(CityLayout, GatesAreClosedAndTheHighwayHasItsCorridor) {
+  for (const auto& [row, inward] : {std::pair(1, Direction::S), std::pair(36, Direction::N)}) {
+    for (const int column : {1, 2}) {
+      const CityTile* gate = Map().TileAt({column, row});
+      ASSERT_TRUE(gate);
+      EXPECT_EQ(gate->shape, Shape::Straight);
+      EXPECT_EQ(gate->exits, Direction::None);
+    }
+    EXPECT_EQ(Map().TileAt({3, row})->shape, Shape::Junction);
+    EXPECT_EQ(Map().TileAt({3, row})->exits, Direction::E | inward);
+  }
+  for (int row = -5; row < 45; ++row) EXPECT_EQ(CityMap::LandAt({0, row}), Land::Highway);
+  EXPECT_EQ(CityMap::PositionOf({0, 36}).x, 0.f);
+  EXPECT_GT(Length(CityMap::PositionOf({1, 36})), 700.f) << "the origin must stay out of sight";
+}
+
+TEST(CityLayout, StopsSuitTheMissions) {
+  constexpr float kTaxiSpeed = 14.25f;
+  constexpr std::size_t kBarrels = 15;
+  const std::vector<RoadCoordinates> stops = Map().Stops();
+  EXPECT_GE(stops.size(), kBarrels * 2) << "coins and chests take up to half of them";
+  for (const RoadCoordinates stop : stops) {
+    SCOPED_TRACE(stop.ToString());
+    const auto steps = StepsFrom(stop);
+    float farthest = 0.f;
+    for (const RoadCoordinates other : stops) {
+      farthest = std::max(farthest, Distance(CityMap::PositionOf(stop), CityMap::PositionOf(other)));
+      EXPECT_LT(steps.at(Map().TileAt(other)) * kTileSize / kTaxiSpeed, 45.f);
+    }
+    EXPECT_GE(farthest, 200.f);
+  }
+  for (const CityDistricts district : kDistricts) {
+    const CityTile& tile = *Map().TileAt(Map().StopIn(district));
+    EXPECT_TRUE(tile.isStop);
+    EXPECT_EQ(tile.districts, district);
+  }
+  EXPECT_EQ(Map().TileAt(CityMap::kStartTile)->shape, Shape::Straight);
+  EXPECT_TRUE(HasAll(Map().TileAt(CityMap::kStartTile)->exits, CityMap::kStartHeading));
+}
+
+TEST(CityLayout, LotsFaceAStraightAndCanBeSeenFromAcrossIt) {
+  std::set<CityDistricts> districts;
+  std::set<Direction> facings;
+  for (const Lot& lot : Map().FireLots()) {
+    districts.insert(lot.district);
+    facings.insert(lot.facing);
+  }
+  EXPECT_GE(districts.size(), 6u);
+  EXPECT_EQ(facings.size(), 4u);
+
+  std::vector<Lot> lots = Map().FireLots();
+  lots.push_back(Map().Plaza());
+  for (const Lot& lot : lots) {
+    SCOPED_TRACE(lot.road.ToString());
+    ASSERT_TRUE(Map().TileAt(lot.road));
+    EXPECT_EQ(Map().TileAt(lot.road)->shape, Shape::Straight);
+    const Vec3 centreLine = lot.ToWorld({0.f, -kGroundHeight, lot.size.y / 2 + kHalfTile});
+    EXPECT_LT(Distance(centreLine, CityMap::PositionOf(lot.road)), 0.01f);
+    const RoadCoordinates across = lot.road.GetCoordinatesWithShiftAtOne(lot.facing);
+    const RoadCoordinates beyond = across.GetCoordinatesWithShiftAtOne(lot.facing);
+    EXPECT_EQ(CityMap::MarkAt(across), '_');
+    EXPECT_TRUE(CityMap::MarkAt(beyond) == '_' || CityMap::LandAt(beyond) == Land::Sea);
+  }
+}
+
+}  // namespace
+}  // namespace Content

@@ -28,8 +28,8 @@ Model BothWays(const Model& decal) { return decal + decal.Turned(180.f); }
 }  // namespace
 
 Model RoundTree(Color leaves) {
-  const Model crown = Sphere(1.65f, leaves, 9).Scaled({1.f, 0.92f, 1.f}).Raised(3.f) +
-                      Sphere(1.f, leaves, 7).At(1.1f, 2.3f, 0.5f);
+  const Model crown =
+      Sphere(1.65f, leaves, 9).Scaled({1.f, 0.92f, 1.f}).Raised(3.f) + Sphere(1.f, leaves, 7).At(1.1f, 2.3f, 0.5f);
   return Trunk(1.9f) + Foliage(crown, leaves) + Shadow(2.2f);
 }
 
@@ -104,7 +104,9 @@ Model Bench() {
   constexpr float kPlank = 0.12f;
   return Block({2.f, kPlank, 0.7f}, kOrange).Raised(Seat::kHeight - kPlank) +
          Block({2.f, 0.5f, kPlank}, kOrange).Pitched(-10.f).At(0.f, 0.68f, -0.33f) +
-         Silhouette({{0.3f, 0.f}, {0.3f, 0.45f}, {-0.46f, 1.f}, {-0.46f, 0.f}}, 0.12f, kNavy).At(0.8f, 0.f, 0.f).Paired() +
+         Silhouette({{0.3f, 0.f}, {0.3f, 0.45f}, {-0.46f, 1.f}, {-0.46f, 0.f}}, 0.12f, kNavy)
+             .At(0.8f, 0.f, 0.f)
+             .Paired() +
          Shadow({2.8f, 1.4f});
 }
 
@@ -126,21 +128,22 @@ Model TrafficCone() {
 
 Model Crate(Color paint) {
   const Model slat = Panel({1.45f, 0.2f}, paint.Shaded(0.78f));
-  return Block(Vec3(1.3f), paint).Grounded() + (slat.Rolled(45.f) + slat.Rolled(-45.f)).Raised(0.65f).OnFront(0.65f).Around(4);
+  return Block(Vec3(1.3f), paint).Grounded() +
+         (slat.Rolled(45.f) + slat.Rolled(-45.f)).Raised(0.65f).OnFront(0.65f).Around(4);
 }
 
 Model Drum(Color paint) {
-  return BandedLathe({{0.5f, 0.f}, {0.5f, 0.5f}, {0.5f, 0.8f}, {0.5f, 1.3f}, {0.f, 1.3f}}, {paint, kWhite, paint, paint}, 7);
+  return BandedLathe({{0.5f, 0.f}, {0.5f, 0.5f}, {0.5f, 0.8f}, {0.5f, 1.3f}, {0.f, 1.3f}},
+                     {paint, kWhite, paint, paint}, 7);
 }
 
 Model Parasol(Color stripes) {
-  return Post(0.06f, 2.4f, kWhite, 3) + WedgedLathe({{1.6f, 1.95f}, {0.95f, 2.45f}, {0.f, 2.7f}}, {stripes, kWhite}, 10) +
-         Shadow(1.8f).Raised(0.03f);
+  return Post(0.06f, 2.4f, kWhite, 3) +
+         WedgedLathe({{1.6f, 1.95f}, {0.95f, 2.45f}, {0.f, 2.7f}}, {stripes, kWhite}, 10) + Shadow(1.8f).Raised(0.03f);
 }
 
 Model Pennant(float height, Color cloth) {
-  return Post(0.06f, height, kWhite, 3) +
-         Decal({{1.2f, -0.35f}, {0.f, -0.7f}, {0.f, 0.f}}, cloth).Raised(height) +
+  return Post(0.06f, height, kWhite, 3) + Decal({{1.2f, -0.35f}, {0.f, -0.7f}, {0.f, 0.f}}, cloth).Raised(height) +
          Decal({{-1.2f, -0.35f}, {0.f, -0.7f}, {0.f, 0.f}}, cloth).Turned(180.f).Raised(height);
 }
 

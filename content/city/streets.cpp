@@ -43,7 +43,8 @@ Model SidePavement() {
 
 /// Between an open north and an open east.
 Model InnerCorner() {
-  return Pavement(Outlines::Arc(Vec2(kHalfTile), kHalfTile - kKerbOffset, 270.f, 180.f, kCurveSteps), {Vec2(kHalfTile)});
+  return Pavement(Outlines::Arc(Vec2(kHalfTile), kHalfTile - kKerbOffset, 270.f, 180.f, kCurveSteps),
+                  {Vec2(kHalfTile)});
 }
 
 /// Round the far side of a bend from the north to the east.
@@ -128,8 +129,9 @@ Model BarrierModel() {
   constexpr Vec3 kBoard{6.2f, 0.6f, 0.16f};
   const Model stripes = Stripes({kBoard.x, kBoard.y}, 9, {kRed, kWhite}).Raised(kBoard.y / 2).Glowing(0.3f);
   const Model board = Box(kBoard, kWhite) + stripes.OnFront(kBoard.z / 2).Around(2);
-  const Model trestle = Silhouette({{-0.55f, 0.f}, {-0.12f, 1.75f}, {0.12f, 1.75f}, {0.55f, 0.f}}, 0.3f, kYellow, 0.05f) +
-                        Sphere(0.28f, kOrange, 8).Glowing().Raised(1.95f);
+  const Model trestle =
+      Silhouette({{-0.55f, 0.f}, {-0.12f, 1.75f}, {0.12f, 1.75f}, {0.55f, 0.f}}, 0.3f, kYellow, 0.05f) +
+      Sphere(0.28f, kOrange, 8).Glowing().Raised(1.95f);
   const Model noEntry = Disc(0.72f, kRed, 14) + Panel({0.95f, 0.26f}, kWhite).OnFront(0.f);
   const Model sign = Extrusion(Outlines::Ellipse(Vec2(1.7f), 14), 0.26f, kWhite) + noEntry.OnFront(0.13f).Around(2);
   return board.Raised(0.95f) + trestle.At(2.6f, 0.f, 0.f).Paired() + sign.Raised(1.5f) + Shadow({7.4f, 1.8f});

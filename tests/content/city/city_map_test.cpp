@@ -19,7 +19,8 @@ std::map<const CityTile*, int> StepsFrom(RoadCoordinates first) {
   for (std::size_t i = 0; i < queue.size(); ++i) {
     for (const Direction side : kCompass) {
       const CityTile* next = Map().TileAt(queue[i]->cell.GetCoordinatesWithShiftAtOne(side));
-      if (HasAll(queue[i]->exits, side) && next && steps.emplace(next, steps[queue[i]] + 1).second) queue.push_back(next);
+      if (HasAll(queue[i]->exits, side) && next && steps.emplace(next, steps[queue[i]] + 1).second)
+        queue.push_back(next);
     }
   }
   return steps;

@@ -56,6 +56,7 @@ struct Look {
   std::string animation = "Idle";
   /// Of a grown-up, without ears or hat: in world units, or in the canvas's for a figure of the interface.
   float height = kTownHeight;
+  bool hasShadow = true;  ///< In the world only.
 };
 
 /// Makes `object` an animal that stands on its origin in its own x-y plane, and is seen from both sides. With
@@ -65,10 +66,11 @@ SkeletonAnimation& MakeFigure(GameObject& object, const Look& look = {});
 SkeletonAnimation& AddFigure(GameObject& parent, const Look& look = {});
 
 /// A new child of an interface object, with the animal's feet at `position` from the parent's centre. It looks to the
-/// right, catches no touches and moves even while the game stands still.
+/// right and catches no touches.
 SkeletonAnimation& AddInterfaceFigure(GameObject& parent, const Look& look, Vec2 position = {});
 
-/// The tapping finger, with its tip at the new child's origin.
+/// The tapping finger, with its tip at the new child's origin. It goes on while the game stands still, and in the world
+/// it is drawn over whatever stands in front.
 SkeletonAnimation& AddFinger(GameObject& parent, float height = 1.5f);
 SkeletonAnimation& AddInterfaceFinger(GameObject& parent, float height = 220.f);
 

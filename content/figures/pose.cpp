@@ -19,7 +19,7 @@ Pose Mix(const Pose& from, const Pose& to, float share) {
   }
   for (const auto leg : {&Pose::nearLeg, &Pose::farLeg}) {
     mix(
-        [leg](auto& pose) -> auto& { return pose.*leg; }, &Leg::swing, &Leg::raise, &Leg::toe);
+        [leg](auto& pose) -> auto& { return pose.*leg; }, &Leg::swing, &Leg::raise, &Leg::toe, &Leg::inward);
   }
   return mixed;
 }
@@ -60,7 +60,7 @@ class Puppeteer {
   }
 
   void PlaceLeg(const Leg& leg, int hip, int foot) {
-    Move(hip, 0.f, leg.raise);
+    Move(hip, hip == Bone::NearLeg ? leg.inward : -leg.inward, leg.raise);
     TurnClockwise(hip, -leg.swing);
     TurnClockwise(foot, leg.swing - leg.toe);
   }
@@ -86,6 +86,9 @@ class Puppeteer {
     TurnClockwise(Bone::FarShoulder, -far.shoulder);
     TurnClockwise(Bone::FarElbow, far.elbow);
     Stretch(Bone::FarShoulder, Bone::FarElbow, far.stretch);
+    // A raised arm moves out, or the big head would hide the gesture.
+    Move(Bone::NearShoulder, -14.f * InverseLerp(40.f, 90.f, near.shoulder), 0.f);
+    Move(Bone::FarShoulder, 14.f * InverseLerp(40.f, 90.f, far.shoulder), 0.f);
     // What a paw holds stays level.
     TurnClockwise(Bone::NearGrip, -(BodyPitch(_pose) + near.shoulder + near.elbow));
     TurnClockwise(Bone::FarGrip, BodyPitch(_pose) - far.shoulder - far.elbow);

@@ -18,7 +18,8 @@ struct Arm {
 struct Leg {
   float swing = 0.f;  ///< Positive is forward.
   float raise = 0.f;
-  float toe = 0.f;  ///< From flat on the ground; positive is toe up.
+  float toe = 0.f;     ///< From flat on the ground; positive is toe up.
+  float inward = 0.f;  ///< Of the hip: striding legs are seen more from the side.
 };
 
 struct Face {

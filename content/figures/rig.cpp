@@ -18,7 +18,7 @@ void AddBones(SkeletonData& data) {
   add(Bone::FarLeg, Bone::Hips, {30, -4});
   add(Bone::FarFoot, Bone::FarLeg, {0, -74});
   add(Bone::Torso, Bone::Hips, {0, 4});
-  add(Bone::Back, Bone::Torso, {-104, 150}, -36.f);
+  add(Bone::Back, Bone::Torso, {-112, 150}, -48.f);
   add(Bone::Lap, Bone::Torso, {46, 74});
   add(Bone::NearShoulder, Bone::Torso, {-50, 106});
   add(Bone::NearElbow, Bone::NearShoulder, {0, -50});

@@ -48,8 +48,8 @@ enum : int {
 /// From back to front. The near ear and the far forearm have a slot on either side of the head.
 namespace Slot {
 enum : int {
-  BackProp,
   Tail,
+  BackProp,
   FarUpperArm,
   FarPawBehind,
   FarForearmBehind,

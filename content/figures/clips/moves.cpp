@@ -9,7 +9,9 @@ namespace {
 Leg Stepping(float phase, float stride, float raise) {
   const float forward = Swing(phase);
   const float carried = std::max(0.f, Swing(phase, 1.f, -0.25f));
-  return {stride * forward, raise * carried, 0.75f * stride * forward - 14.f * carried};
+  const float toe = 0.75f * stride * forward - 14.f * carried;
+  const float toeClearance = std::max(0.f, -0.5f * toe);
+  return {.swing = stride * forward, .raise = raise * carried + toeClearance, .toe = toe, .inward = 15.f};
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ Pose Hop(Pose pose, float phase, float height) {
 }
 
 Arm Waving(float phase, float times) {
-  return {104.f + 9.f * Swing(phase, times), 26.f + 26.f * Swing(phase, times, 0.14f), "open", 1.3f};
+  return {78.f + 7.f * Swing(phase, times), 66.f + 24.f * Swing(phase, times, 0.14f), "open", 1.4f};
 }
 
 Pose Holding(Pose pose, std::string_view luggage) {

@@ -26,7 +26,7 @@ Pose HailInAHurry(float phase) {
 
 Pose LookUpAndDownTheRoad(float phase) {
   const Pose waiting{.turn = -0.7f};
-  const Pose peering{.lean = 8.f, .tilt = -6.f, .turn = 0.7f, .farArm = {104.f, 62.f, "open", 1.3f}};
+  const Pose peering{.lean = 8.f, .tilt = -6.f, .turn = 0.7f, .farArm = {116.f, 76.f, "open", 1.5f}};
   const Pose behind{.lean = -4.f, .tilt = 2.f, .turn = -2.2f, .face = {.brows = "raised"}};
   return Alive(
       Through(
@@ -66,7 +66,7 @@ Pose LeapIn(float phase) {
                        .farLeg = {40.f, 14.f, 10.f},
                        .face = kLaughing};
   const Pose ducked{.roll = 10.f,
-                    .squash = 0.34f,
+                    .squash = 0.2f,
                     .lean = 14.f,
                     .nearLeg = {50.f, 10.f, 30.f},
                     .farLeg = {60.f, 10.f, 40.f},

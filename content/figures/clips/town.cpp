@@ -49,7 +49,7 @@ Pose ReadNewspaper(float phase) {
 Pose Sit(float phase) {
   const auto dangling = [phase](float lag) {
     const float kick = Swing(phase, 3.f, lag);
-    return Leg{38.f + 20.f * kick, 0.f, 34.f + 22.f * kick};
+    return Leg{24.f + 22.f * kick, -10.f, 20.f + 24.f * kick};
   };
   return Alive({.lift = -82.f,
                 .lean = -3.f,

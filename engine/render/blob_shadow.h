@@ -23,4 +23,7 @@ class BlobShadow final : public Renderer {
   void Submit(DrawQueue& queue) const override;
 
   Setup setup;
+
+ private:
+  Vec3 Centre() const;
 };

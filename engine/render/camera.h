@@ -23,7 +23,6 @@ class Camera final : public Component {
   };
 
   Camera();
-  ~Camera() override;
 
   /// The oldest working camera with `isMain`. It is found even before it has woken.
   static Ref<Camera> Main();

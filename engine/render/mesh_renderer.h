@@ -10,6 +10,7 @@ class MeshRenderer final : public Renderer {
       : mesh(std::move(mesh)), material(std::move(material)) {}
 
   Bounds LocalBounds() const override { return mesh ? mesh->LocalBounds() : Bounds{}; }
+  bool IsInWorld() const override { return !material || material->inWorld; }
   void Submit(DrawQueue& queue) const override;
 
   MeshPtr mesh;

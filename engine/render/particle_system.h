@@ -112,6 +112,7 @@ class ParticleSystem final : public Renderer {
 
   Bounds LocalBounds() const override;
   Bounds WorldBounds() const override;
+  bool IsInWorld() const override { return setup.style.inWorld; }
   void Submit(DrawQueue& queue) const override;
 
   /// Any of it may be changed at any time.
@@ -143,6 +144,10 @@ class ParticleSystem final : public Renderer {
   float Draw(Range range) { return _random.Range(range.low, range.high); }
   /// From the space that the particles live in.
   Mat4 ToWorld() const;
+  float SizeOf(const Particle& particle) const;
+  Color ColorOf(const Particle& particle) const;
+  void SubmitMeshes(DrawQueue& queue) const;
+  void SubmitSprites(DrawQueue& queue) const;
 
   std::vector<Particle> _particles;
   RandomStream _random;

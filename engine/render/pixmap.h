@@ -15,14 +15,17 @@ struct Pixmap {
   static Pixmap Filled(int width, int height, Color color);
   /// From the bytes of a PNG or JPEG file; none when they are neither, or damaged.
   static std::optional<Pixmap> Decode(std::string_view bytes);
+  /// Reads only the file's head, and gives an image with a size but no pixels.
+  static std::optional<Pixmap> DecodeSize(std::string_view bytes);
 
   std::string EncodePng() const;
   /// The alpha is dropped.
   std::string EncodeJpeg(int quality = 75) const;
 
-  /// `y` counts from the top. Both throw `std::out_of_range` outside the picture.
+  /// `y` counts from the top. These throw `std::out_of_range` outside the picture.
   Color At(int x, int y) const;
   void Set(int x, int y, Color color);
+  void Paste(int x, int y, const Pixmap& patch);
 
   int width = 0;
   int height = 0;

@@ -19,6 +19,9 @@ struct QuadVertex {
 /// Corners in order round the edge, either way. Both sides show. Repeat a corner to make a triangle.
 using Quad = std::array<QuadVertex, 4>;
 
+/// The whole sprite, spread from a corner along two edges.
+Quad SpriteQuad(const Sprite& sprite, Vec3 bottomLeft, Vec3 across, Vec3 up, Color color);
+
 /// Textured, tinted quads in the order in which they are painted. Neighbours with one texture cost one draw call.
 /// On the screen positions are pixels from the bottom left; in a `QuadRenderer` they are in the object's own space.
 class QuadList {

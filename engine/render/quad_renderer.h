@@ -21,6 +21,7 @@ class QuadRenderer : public Renderer {
   /// Adds the quads, the hindmost first, in the object's own space.
   virtual void FillQuads(QuadList& quads) const = 0;
 
+  bool IsInWorld() const final { return style.inWorld; }
   void Submit(DrawQueue& queue) const final;
 
   QuadStyle style;

@@ -17,4 +17,17 @@ int Level();
 void SetLevel(int level);
 std::string_view Name(int level);
 
+/// What a level means.
+struct Settings {
+  std::string_view name;
+  /// Multiplies the fog's distances, and with them how far the world is drawn.
+  float fogReach;
+  /// Multiplies each renderer's draw distance.
+  float detailReach;
+  /// Samples per pixel.
+  int samples;
+};
+
+const Settings& Current();
+
 }  // namespace Quality

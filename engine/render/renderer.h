@@ -18,6 +18,8 @@ class Renderer : public Component {
   virtual Bounds LocalBounds() const = 0;
   /// Before the world bend.
   virtual Bounds WorldBounds() const;
+  /// Whether the fog and the world bend apply to it.
+  virtual bool IsInWorld() const { return true; }
   /// Whether it is in any camera's frustum now.
   bool IsVisible() const;
 
@@ -37,6 +39,7 @@ class Renderer : public Component {
   int sortingOrder = 0;
 
  private:
+  bool HasAudience() const;
   void SetVisible(bool visible);
 
   mutable Bounds _boundsSource;

@@ -14,6 +14,8 @@ struct Sprite {
   static bool Exists(std::string_view path);
   /// The whole of the texture.
   static Sprite Of(std::shared_ptr<const Texture> texture, Vec2 pivot = {0.5f, 0.5f});
+  /// A white square of `side` pixels whose alpha is a function of the place, from -1 to 1 across it.
+  static Sprite Painted(int side, float (*alphaAt)(Vec2 point));
   /// A white disc that fades towards its rim.
   static Sprite SoftDot();
 

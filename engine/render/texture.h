@@ -38,6 +38,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
  private:
   Texture() = default;
 
+  Pixmap& EditPixels();
+
   /// Has a size but no pixels for as long as `_encoded` stands in for them.
   Pixmap _image;
   std::string _encoded;

@@ -1,0 +1,49 @@
+#include "engine/render/gl/device.h"
+
+#include "engine/render/texture.h"
+
+namespace Gl {
+namespace {
+
+/// In smaller levels than this, an atlas's neighbours would run into each other.
+constexpr GLint kLastMipmapLevel = 3;
+
+void UploadPixels(const Texture& texture) {
+  const Pixmap image = texture.Pixels();
+  const bool mipmapped = texture.GetFilter() == Texture::Filter::Mipmapped;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kLastMipmapLevel : 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+void Device::BeginFrame() {
+  _statistics = {};
+  _textures.DropUnused();
+}
+
+void Device::Bind(const Texture& texture, GLint wrap) {
+  TextureCopy& copy = _textures.Of(texture);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  if (std::exchange(copy.revision, texture.Revision()) != texture.Revision()) UploadPixels(texture);
+  if (std::exchange(copy.wrap, wrap) != wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
+}
+
+void Device::SetBlend(Blend blend) {
+  Switch(GL_BLEND, blend != Blend::Opaque);
+  // The window's own alpha stays 1, or a desktop would show through it.
+  glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void Device::CountCall(int triangles) {
+  ++_statistics.drawCalls;
+  _statistics.triangles += triangles;
+}
+
+}  // namespace Gl

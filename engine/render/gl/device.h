@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/device_copies.h"
+#include "engine/render/gl/handles.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+
+namespace Gl {
+
+/// What the painters share: the textures, the blending and the tally.
+class Device {
+ public:
+  void BeginFrame();
+  /// Uploads it first if it is new or has changed.
+  void Bind(const Texture& texture, GLint wrap);
+  void SetBlend(Blend blend);
+  void CountCall(int triangles);
+
+  DrawStatistics Statistics() const { return _statistics; }
+
+ private:
+  struct TextureCopy {
+    explicit TextureCopy(const Texture&) {}
+
+    TextureName name;
+    std::optional<std::uint32_t> revision;
+    GLint wrap = GL_REPEAT;
+  };
+
+  DeviceCopies<Texture, TextureCopy> _textures;
+  DrawStatistics _statistics;
+};
+
+}  // namespace Gl

@@ -146,9 +146,7 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
   return particle.color * setup.colorOverLife.At(particle.age / particle.lifetime);
 }
 
-Bounds ParticleSystem::LocalBounds() const {
-  return WorldBounds().Transformed(glm::inverse(transform.LocalToWorld()));
-}
+Bounds ParticleSystem::LocalBounds() const { return WorldBounds().Transformed(glm::inverse(transform.LocalToWorld())); }
 
 Bounds ParticleSystem::WorldBounds() const {
   if (_particles.empty()) return {transform.Position(), transform.Position()};

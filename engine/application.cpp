@@ -1,0 +1,134 @@
+#include "engine/application.h"
+
+#include <chrono>
+#include <map>
+#include <optional>
+
+#include "engine/frame.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/time/frame_pacer.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/sound_output.h"
+#include "platform/window.h"
+
+namespace {
+
+/// A minimised application wakes this often, in case a signal has asked it to end.
+constexpr double kMinimisedWaitSeconds = 0.5;
+
+bool isQuitting = false;
+
+std::vector<std::function<void()>>& Hooks(Application::HookPhase phase) {
+  static std::map<Application::HookPhase, std::vector<std::function<void()>>> hooks;
+  return hooks[phase];
+}
+
+void RunHooks(Application::HookPhase phase) {
+  for (const auto& hook : std::exchange(Hooks(phase), {})) Guarded(typeid(Application), hook);
+}
+
+template <class... Cases>
+struct Overloaded : Cases... {
+  using Cases::operator()...;
+};
+
+}  // namespace
+
+struct Application::Devices {
+  std::optional<Platform::Window> window;
+  std::optional<Graphics> graphics;
+  std::optional<Platform::SoundOutput> sound;
+};
+
+void Application::AddHook(HookPhase phase, std::function<void()> hook) { Hooks(phase).push_back(std::move(hook)); }
+
+void Application::Start() {
+  RunHooks(HookPhase::BeforeFirstScene);
+  const std::vector<std::string> scenes = SceneManager::RegisteredNames();
+  if (scenes.empty() || !SceneManager::LoadNow(scenes.front())) Log::Error("There is no first scene to load");
+  RunHooks(HookPhase::AfterFirstScene);
+}
+
+void Application::Quit() { isQuitting = true; }
+
+bool Application::IsQuitting() { return isQuitting; }
+
+Application::Application(const Setup& setup) : _devices(std::make_unique<Devices>()) {
+  Platform::PixelSize size = setup.size;
+  if (setup.display != Display::None) {
+    _devices->window.emplace(Platform::Window::Setup{
+        .title = Platform::Device().applicationName, .size = size, .offscreen = setup.display == Display::Offscreen});
+    _devices->graphics.emplace();
+    size = _devices->window->Size();
+  }
+  if (setup.sound) _devices->sound.emplace(Platform::SoundOutput::Kind::Speakers);
+  Screen::SetSize(size.width, size.height);
+  Random::Seed(setup.seed);
+}
+
+Application::~Application() {
+  NotifyApplicationQuit();
+  DestroyAllObjects();
+  Platform::Preferences::Save();
+  Platform::Files::Flush();
+}
+
+void Application::Run() {
+  Platform::Window& window = _devices->window.value();
+  Start();
+
+  FramePacer pacer;
+  auto last = std::chrono::steady_clock::now();
+  while (!isQuitting) {
+    const double wait = _minimised ? kMinimisedWaitSeconds : pacer.SecondsUntilNextFrame();
+    const bool wasMinimised = _minimised;
+    for (const Platform::Event& event : window.PollEvents(static_cast<float>(wait))) Handle(event);
+
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
+    if (wasMinimised || _minimised) continue;
+
+    const int frames = pacer.FramesDue(elapsed.count());
+    for (int frame = 1; frame <= frames && !isQuitting; ++frame) Step(frame == frames);
+    if (frames > 0 && !isQuitting) window.Present();
+    window.SetTextInput(Input::WantsText());
+  }
+}
+
+void Application::Handle(const Platform::Event& event) {
+  std::visit(Overloaded{
+                 [this](const Platform::FocusEvent& focus) { SetFocused(focus.focused); },
+                 [this](const Platform::MinimiseEvent& minimise) { SetMinimised(minimise.minimised); },
+                 [](const Platform::ResizeEvent& resize) { Screen::SetSize(resize.size.width, resize.size.height); },
+                 [](const Platform::QuitEvent&) { Quit(); },
+                 [](const auto& input) { Input::Inject(input); },
+             },
+             event);
+}
+
+void Application::Step(bool draw) {
+  if (draw && _devices->graphics) return RunFrame([this] { _devices->graphics->Draw(); });
+  RunFrame();
+}
+
+Graphics* Application::GetGraphics() const { return _devices->graphics ? &*_devices->graphics : nullptr; }
+
+void Application::SetFocused(bool focused) {
+  if (std::exchange(_focused, focused) == focused) return;
+  if (!focused) Input::ReleaseAll();
+  NotifyApplicationFocus(focused);
+}
+
+void Application::SetMinimised(bool minimised) {
+  if (std::exchange(_minimised, minimised) == minimised) return;
+  if (minimised) Input::ReleaseAll();
+  if (_devices->sound) _devices->sound->Suspend(minimised);
+  NotifyApplicationPause(minimised);
+}

@@ -1,0 +1,53 @@
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+#include "tools/playtest/scenario.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+bool ParseSeed(std::string_view text, std::uint64_t& seed) {
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
+  return error == std::errc() && end == text.end();
+}
+
+std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words) {
+  Scenario::Options options;
+  for (; words.size() >= 2; words = words.subspan(2)) {
+    if (words[0] == "--home") {
+      options.home = words[1];
+    } else if (words[0] == "--shots") {
+      options.shotsFolder = words[1];
+    } else if (words[0] != "--seed" || !ParseSeed(words[1], options.seed)) {
+      return std::nullopt;
+    }
+  }
+  return words.empty() ? std::optional(options) : std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A crash must not take the lines before it along.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  if (words == std::vector<std::string>{"--list"}) {
+    for (const auto& [name, scenario] : Scenario::All()) fmt::print("{}\n", name);
+    return EXIT_SUCCESS;
+  }
+
+  const auto options = words.empty() ? std::nullopt : ParseOptions(std::span(words).subspan(1));
+  if (!options) {
+    fmt::print(stderr, "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR], or playtest --list\n");
+    return kUsageStatus;
+  }
+  const auto found = Scenario::All().find(words.front());
+  if (found == Scenario::All().end()) {
+    fmt::print(stderr, "There is no scenario \"{}\"; --list names them\n", words.front());
+    return kUsageStatus;
+  }
+  return found->second->Play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,122 @@
+#include "tools/playtest/scenario.h"
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/time/time.h"
+#include "platform/calendar.h"
+#include "platform/digest.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+
+namespace {
+
+using namespace std::chrono;
+
+/// In the machine's own seconds.
+constexpr unsigned kStuckFrameSeconds = 120;
+/// The calendar is part of what makes a run repeatable. Each run starts an hour after the one before.
+constexpr auto kFirstStart = sys_days(2025y / June / 2) + 10h;
+
+std::map<std::string, const Scenario*>& Registry() {
+  static std::map<std::string, const Scenario*> scenarios;
+  return scenarios;
+}
+
+/// One line that a child process leaves for its parent.
+class SharedLine {
+ public:
+  SharedLine()
+      : _text(static_cast<char*>(mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+    if (_text == MAP_FAILED) throw std::bad_alloc();
+  }
+  ~SharedLine() { munmap(_text, kBytes); }
+  SharedLine(const SharedLine&) = delete;
+  SharedLine& operator=(const SharedLine&) = delete;
+
+  void Set(std::string_view text) {
+    std::replace_copy(text.begin(), text.begin() + std::min(text.size(), kBytes - 1), _text, '\n', ' ');
+  }
+  std::string Get() const { return _text; }
+
+ private:
+  static constexpr std::size_t kBytes = 1024;
+  char* _text;
+};
+
+void PlayHere(const Run& run, int index, const Scenario::Options& options) {
+  Platform::Folders::SetHome(options.home);
+  Platform::Preferences::Reload();
+  Platform::Calendar::SetClock(
+      [index] { return kFirstStart + hours(index) + floor<milliseconds>(duration<double>(Time::PreciseRealNow())); });
+
+  Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index, .shotsFolder = options.shotsFolder};
+  alarm(kStuckFrameSeconds);
+  if (run.prepare) run.prepare(setup);
+  Player child(setup);
+  child.EveryFrame([] {
+    alarm(kStuckFrameSeconds);
+    return true;
+  });
+  run.play(child);
+  child.Finish();
+}
+
+/// Why the run failed; none when it passed.
+std::optional<std::string> PlayInOwnProcess(const Run& run, int index, const Scenario::Options& options) {
+  SharedLine failure;
+  std::fflush(nullptr);
+  const pid_t process = fork();
+  if (process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    try {
+      PlayHere(run, index, options);
+    } catch (const std::exception& error) {
+      failure.Set(error.what());
+      std::exit(EXIT_FAILURE);
+    }
+    std::exit(EXIT_SUCCESS);
+  }
+
+  int status = 0;
+  if (process < 0 || waitpid(process, &status, 0) != process)
+    return fmt::format("no process: {}", std::strerror(errno));
+  if (!failure.Get().empty()) return failure.Get();
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "a frame never ended";
+  if (WIFSIGNALED(status)) return fmt::format("crashed: {}", strsignal(WTERMSIG(status)));
+  if (WEXITSTATUS(status) != 0) return fmt::format("ended with status {}", WEXITSTATUS(status));
+  return std::nullopt;
+}
+
+}  // namespace
+
+Scenario::Scenario(std::string name, std::vector<Run> runs) : _name(std::move(name)), _runs(std::move(runs)) {
+  if (!Registry().emplace(_name, this).second) throw std::logic_error("Two scenarios are named " + _name);
+}
+
+Scenario::~Scenario() { Registry().erase(_name); }
+
+const std::map<std::string, const Scenario*>& Scenario::All() { return Registry(); }
+
+bool Scenario::Play(const Options& given) const {
+  Options options = given;
+  if (given.home.empty()) options.home = std::filesystem::temp_directory_path() / ("drivo-" + Platform::NewUuid());
+
+  std::optional<std::string> failure;
+  int played = 0;
+  for (; !failure && played < std::ssize(_runs); ++played) failure = PlayInOwnProcess(_runs[played], played, options);
+  if (given.home.empty()) std::filesystem::remove_all(options.home);
+
+  if (failure) {
+    fmt::print("FAILED {} (seed {}, run {} of {}): {}\n", _name, options.seed, played, _runs.size(), *failure);
+  } else {
+    fmt::print("PASSED {} (seed {})\n", _name, options.seed);
+  }
+  return !failure;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/playtest/player.h"
+
+/// From one start of the application to its end. Each run has a process of its own; all of a scenario's share one home.
+struct Run {
+  /// Before the application starts: the one place to choose the `setup`, to change `Platform::Device()`, to replace a
+  /// service and to write preferences or files.
+  std::function<void(Player::Setup& setup)> prepare;
+  std::function<void(Player& child)> play;
+};
+
+/// Registers a scenario, which also makes it a test. Define one at namespace scope in the scenarios folder:
+///
+///     const Scenario taxi("taxi-city", {{.prepare = SkipTutorial, .play = TaxiCity}, {.play = CoinsWereKept}});
+class Scenario {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    /// Empty for a fresh temporary one.
+    std::string home;
+    std::string shotsFolder;
+  };
+
+  Scenario(std::string name, std::vector<Run> runs);
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+  ~Scenario();
+
+  static const std::map<std::string, const Scenario*>& All();
+
+  /// Plays the runs in turn, up to the first that fails. The last line printed is the verdict, with its reason.
+  bool Play(const Options& options) const;
+
+ private:
+  std::string _name;
+  std::vector<Run> _runs;
+};

@@ -1,0 +1,248 @@
+#include "engine/render/atmosphere.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/world_bend.h"
+#include "tests/engine/render/props.h"
+#include "tests/support/frames.h"
+#include "tests/support/offscreen.h"
+
+namespace {
+
+using namespace Colors;
+
+/// Red at the top left, green at the top right, blue below.
+std::shared_ptr<Texture> Flag() {
+  Pixmap pixels = Pixmap::Filled(16, 16, kBlue);
+  pixels.Paste(0, 0, Pixmap::Filled(8, 8, kRed));
+  pixels.Paste(8, 0, Pixmap::Filled(8, 8, kGreen));
+  return Texture::Create(pixels);
+}
+
+class Drawing : public testing::Test {
+ protected:
+  Color Seen(Vec3 point) const { return screen.At(camera.WorldToScreenPoint(point)); }
+
+  Offscreen screen;
+  Camera& camera = AddCamera();
+};
+
+TEST_F(Drawing, EastIsOnTheRightWhenLookingNorth) {
+  AddSquare({5, 0, 10}, kRed);
+  AddSquare({0, 4, 10}, kGreen);
+  screen.Draw();
+  EXPECT_THAT(screen.At({238, 90}), LooksLike(kRed));
+  EXPECT_THAT(screen.At({82, 90}), LooksLike(kBlack));
+  EXPECT_THAT(screen.Picture().At(160, 28), LooksLike(kGreen)) << "a picture's rows run from the top";
+}
+
+TEST_F(Drawing, OnlyFrontsShowAlsoInAMirror) {
+  AddSquare({-6, 0, 10}).transform.SetEulerAngles({0, 180, 0});
+  AddSquare({-2, 0, 10}).transform.SetLocalScale({-1, 1, 1});
+  MeshData mirrored;
+  mirrored.Append(Square(), Compose(kZero, kNoRotation, {-1, 1, 1}));
+  AddSquare({2, 0, 10}).mesh = Mesh::Create(mirrored);
+  MeshRenderer& twoSided = AddSquare({6, 0, 10});
+  twoSided.transform.SetEulerAngles({0, 180, 0});
+  twoSided.material->twoSided = true;
+  screen.Draw();
+  EXPECT_THAT(Seen({-6, 0, 10}), LooksLike(kBlack));
+  for (const float x : {-2.f, 2.f, 6.f}) EXPECT_THAT(Seen({x, 0, 10}), LooksLike(kWhite)) << x;
+}
+
+TEST_F(Drawing, CopiesOfAMeshShareACallAndWhatIsOutOfSightCostsNothing) {
+  AddSquare({0, 0, 20}, kRed);
+  AddSquare({0, 0, 10}, kGreen);
+  AddSquare({4, 0, 10}, kBlue);
+  AddSquare({0, 0, -10});
+  AddSquare({-4, 0, 50}).drawDistance = 40.f;
+  AddSquare({-4, 0, 10}).gameObject.SetLayer(3);
+  camera.cullingMask = ~(1u << 3);
+  screen.Draw();
+  EXPECT_THAT(Seen({0, 0, 10}), LooksLike(kGreen));
+  EXPECT_THAT(Seen({4, 0, 10}), LooksLike(kBlue));
+  EXPECT_EQ(screen.Statistics().drawCalls, 1);
+  EXPECT_EQ(screen.Statistics().triangles, 6);
+}
+
+TEST_F(Drawing, AMeshThatReplacesAnotherIsNotMistakenForIt) {
+  MeshRenderer& square = AddSquare({0, 0, 10});
+  for (const Color color : {kRed, kGreen, kBlue}) {
+    const MeshData data = Square({.color = color});
+    square.mesh = nullptr;
+    square.mesh = Mesh::Create(data);
+    screen.Draw();
+    EXPECT_THAT(Seen({0, 0, 10}), LooksLike(color));
+  }
+}
+
+TEST_F(Drawing, InTheDarkOnlyLampsAndLitWindowsShine) {
+  Atmosphere::Current().ambientColor = kBlack;
+  Light& sun = ObjectAt(kZero).Add<Light>();
+  sun.color = kRed;
+  ObjectAt({-4, 0, 10}).Add<MeshRenderer>(Mesh::Create(Square()));
+  ObjectAt({0, 0, 10}).Add<MeshRenderer>(Mesh::Create(Square({.color = kGreen, .glow = 1.f})));
+  ObjectAt({4, 0, 10}).Add<MeshRenderer>(Mesh::Create(Square({.color = kBlue, .nightGlow = 1.f})));
+  screen.Draw();
+  EXPECT_GT(Seen({-4, 0, 10}).r, 0.3f) << "the sun is behind the camera";
+
+  sun.transform.SetEulerAngles({0, 180, 0});
+  screen.Draw();
+  EXPECT_THAT(Seen({-4, 0, 10}), LooksLike(kBlack));
+  EXPECT_THAT(Seen({0, 0, 10}), LooksLike(kGreen));
+  EXPECT_THAT(Seen({4, 0, 10}), LooksLike(kBlack));
+
+  const NightLights& lights = sun.gameObject.Add<NightLights>();
+  RunSeconds(lights.fadeInSeconds);
+  screen.Draw();
+  EXPECT_THAT(Seen({4, 0, 10}), LooksLike(lights.color));
+  EXPECT_THAT(Seen({-4, 0, 10}), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, FogIsLinearAndNothingIsDrawnBeyondIt) {
+  Atmosphere::Current() = {.fog = true, .fogColor = kBlue, .fogStart = 10.f, .fogEnd = 30.f};
+  AddSquare({-4, 0, 9}, kRed);
+  AddSquare({0, 0, 15}, kRed);
+  AddSquare({10, 0, 31}, kRed);
+  screen.Draw();
+  EXPECT_THAT(Seen({-4, 0, 9}), LooksLike(kRed));
+  EXPECT_THAT(Seen({0, 0, 15}), LooksLike(Color{0.75f, 0.f, 0.25f}));
+  EXPECT_EQ(screen.Statistics().triangles, 4);
+}
+
+TEST_F(Drawing, FarThingsMeltIntoTheSkyBehindThem) {
+  camera.background = Camera::Background::Sky;
+  camera.backgroundColor = kGreen;
+  Atmosphere::Current() = {.fog = true, .fogColor = kBlue, .fogStart = 10.f, .fogEnd = 30.f};
+  AddSquare({0, 12, 29.9f}, kRed);
+  screen.Draw();
+  EXPECT_THAT(screen.At({10, 10}), LooksLike(kBlue));
+  EXPECT_THAT(screen.At({10, 179}), LooksLike(kGreen));
+  EXPECT_THAT(Seen({0, 12, 29.9f}), LooksLike(Seen({10, 12, 29.9f})));
+}
+
+TEST_F(Drawing, TheBendLowersMeshesAndSpritesAlikeAndCullingAllowsForIt) {
+  WorldBend& bend = camera.gameObject.Add<WorldBend>();
+  bend.flatRadius = 10.f;
+  bend.curvature = 0.04f;
+  // At a distance of 30 things drop by 16: into the view from above, or out of it.
+  AddSquare({0, 22, 30}, kRed);
+  AddSquare({0, -8, 30});
+  ObjectAt({0, 12, 30}).Add<SpriteRenderer>(Sprite::Of(Flag())).pixelsPerUnit = 4.f;
+  screen.Draw();
+  EXPECT_THAT(Seen({0, 6, 30}), LooksLike(kRed));
+  EXPECT_THAT(Seen({0, -5, 30}), LooksLike(kBlue));
+  EXPECT_EQ(screen.Statistics().triangles, 4);
+
+  bend.SetEnabled(false);
+  screen.Draw();
+  EXPECT_THAT(Seen({0, 6, 30}), LooksLike(kBlack));
+  EXPECT_THAT(Seen({0, -8, 30}), LooksLike(kWhite));
+}
+
+TEST_F(Drawing, PicturesStandTheRightWayRound) {
+  ObjectAt({-3, 0, 5}).Add<SpriteRenderer>(Sprite::Of(Flag())).pixelsPerUnit = 8.f;
+  AddSquare({3, 0, 5}).material->texture = Flag();
+  screen.Draw();
+  for (const float x : {-3.f, 3.f}) {
+    EXPECT_THAT(Seen({x - 0.5f, 0.5f, 5}), LooksLike(kRed)) << x;
+    EXPECT_THAT(Seen({x + 0.5f, 0.5f, 5}), LooksLike(kGreen)) << x;
+    EXPECT_THAT(Seen({x, -0.5f, 5}), LooksLike(kBlue)) << x;
+  }
+}
+
+TEST_F(Drawing, WhatBlendsIsPaintedByOrderAndThenFromTheBack) {
+  const Sprite white = Sprite::Of(Texture::Create(Pixmap::Filled(100, 100, kWhite)));
+  ObjectAt({0, 0, 5}).Add<SpriteRenderer>(white, kRed.WithAlpha(0.5f));
+  AddSquare({0, 0, 6}, kGreen.WithAlpha(0.5f));
+  SpriteRenderer& farthest = ObjectAt({0, 0, 7}).Add<SpriteRenderer>(white, kBlue);
+  screen.Draw();
+  EXPECT_THAT(Seen({0, 0, 5}), LooksLike(Color{0.5f, 0.25f, 0.25f}));
+
+  AddSquare({0, 0, 6.5f});
+  farthest.sortingOrder = 1;
+  screen.Draw();
+  EXPECT_THAT(Seen({0, 0, 5}), LooksLike(Color{0.75f, 0.5f, 0.25f})) << "a wall hides it whatever its order";
+
+  farthest.style.depthTest = false;
+  screen.Draw();
+  EXPECT_THAT(Seen({0, 0, 5}), LooksLike(kBlue));
+}
+
+TEST_F(Drawing, AShadowStaysOnTheGroundUnderWhatFlies) {
+  camera.transform.SetPosition({0, 10, -10}).LookAt(kZero);
+  AddSquare(kZero).transform.SetEulerAngles({90, 0, 0}).SetLocalScale(20.f);
+  ObjectAt({0, 30, 0}).Add<BlobShadow>(BlobShadow::Setup{.size = {2, 2}, .opacity = 1.f, .groundHeight = 0.f});
+  screen.Draw();
+  EXPECT_LT(Seen(kZero).r, 0.95f);
+  EXPECT_THAT(Seen({2, 0, 0}), LooksLike(kWhite));
+}
+
+TEST_F(Drawing, ParticlesShowAsSpritesStreaksOrMeshes) {
+  const auto emit = [](float x, ParticleSystem::Setup setup) {
+    setup.playOnEnable = false;
+    setup.coneAngle = 0.f;
+    setup.shapeAngles = {-90, 0, 0};
+    ObjectAt({x, 0, 10}).Add<ParticleSystem>(setup).Emit(1);
+  };
+  emit(-4, {.size = 2.f, .colors = {kRed}});
+  emit(0, {.size = 2.f, .colorOverLife = kGreen, .stretch = 4.f});
+  emit(4, {.colors = {kBlue}, .mesh = Mesh::Create(Square({.glow = 1.f}))});
+  screen.Draw();
+  EXPECT_THAT(Seen({-4, 0, 10}), LooksLike(kRed));
+  EXPECT_THAT(Seen({0, -2, 10}), LooksLike(kGreen)) << "the streak trails behind";
+  EXPECT_THAT(Seen({4, 0, 10}), LooksLike(kBlue));
+}
+
+TEST_F(Drawing, ALaterCameraDrawsOverAnEarlierOne) {
+  AddSquare({0, 0, 3}, kRed);
+  AddSquare({0, 0, 20}, kGreen).gameObject.SetLayer(1);
+  camera.cullingMask = 0b10;
+  camera.background = Camera::Background::Keep;
+  Camera& earlier = AddCamera();
+  earlier.depth = -1.f;
+  screen.Draw();
+  EXPECT_THAT(Seen({0, 0, 3}), LooksLike(kGreen));
+  EXPECT_THAT(Seen({0.7f, 0, 3}), LooksLike(kRed));
+}
+
+TEST_F(Drawing, ScreenQuadsAreClippedAndFollowAGrowingTexture) {
+  const std::shared_ptr<Texture> texture = Flag();
+  Sprite sprite{texture, {{0, 0}, {8, 8}}};
+  Graphics::OnDrawScreen.Add({&camera, [&sprite](QuadList& quads) {
+                                quads.SetClip(Rect{{0, 0}, {50, 20}});
+                                quads.Add(sprite, {{0, 0}, {100, 100}});
+                                quads.SetClip({});
+                                quads.Add(Sprite(), {{200, 0}, {10, 10}}, kWhite.WithAlpha(0.5f));
+                              }});
+  screen.Draw();
+  EXPECT_THAT(screen.At({49, 19}), LooksLike(kRed));
+  EXPECT_THAT(screen.At({50, 19}), LooksLike(kBlack));
+  EXPECT_THAT(screen.At({49, 20}), LooksLike(kBlack));
+  EXPECT_THAT(screen.At({205, 5}), LooksLike(kGrey));
+  EXPECT_EQ(screen.At({205, 5}).a, 1.f);
+
+  texture->Grow(64, 32);
+  screen.Draw();
+  EXPECT_THAT(screen.At({49, 19}), LooksLike(kRed));
+  texture->Write(40, 20, Pixmap::Filled(8, 8, kYellow));
+  sprite.rect.position = {40, 20};
+  screen.Draw();
+  EXPECT_THAT(screen.At({49, 19}), LooksLike(kYellow));
+}
+
+TEST_F(Drawing, OnlyTheHighestQualitySmoothsEdges) {
+  AddSquare({0, 0, 5}).transform.SetEulerAngles({0, 0, 20});
+  for (const int level : {Quality::kHigh, Quality::kMiddle, Quality::kLow}) {
+    Quality::SetLevel(level);
+    screen.Draw();
+    const auto isBetween = [](std::uint8_t byte) { return byte > 0 && byte < 255; };
+    EXPECT_EQ(std::ranges::any_of(screen.Picture().pixels, isBetween), level == Quality::kHigh) << level;
+    EXPECT_THAT(Seen({0, 0, 5}), LooksLike(kWhite));
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/time/scheduler.h"
 #include "engine/tween/tween.h"
@@ -44,6 +45,7 @@ void RunFrame(const std::function<void()>& draw) {
   world.Run(Step::Late);
   world.Run(Step::Overlay);
 
+  Renderer::UpdateVisibility();
   if (draw) draw();
 
   Scheduler::ResumeAtEndOfFrame();

@@ -4,8 +4,8 @@
 
 /// A scene's ambient light and fog. Each scene starts with these defaults.
 ///
-/// The sun and the ambient light each give about half of full brightness, so that under the defaults a surface that
-/// faces up shows very nearly its own colour.
+/// A white ambient light gives about three quarters of full brightness and a white sun a third, so that under the
+/// defaults a surface that faces up shows very nearly its own colour.
 struct Atmosphere {
   /// The active scene's. Do not keep the reference.
   static Atmosphere& Current();

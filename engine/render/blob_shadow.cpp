@@ -12,7 +12,7 @@ constexpr float kSpread = 1.4f;
 /// At this height above the ground the shadow is half as dark.
 constexpr float kHalvingHeight = 4.f;
 /// Enough to clear the ground where its flat pieces cut across the world bend.
-constexpr QuadStyle kStyle{.depthBias = 0.3f};
+constexpr QuadStyle kStyle{.depthBias = 0.15f};
 
 /// Between a disc and a square, so that it suits both a person and a lorry.
 float ShadowAlpha(Vec2 point) {

@@ -6,7 +6,7 @@
 /// The sun, shining along its object's +z. The one enabled last counts; a scene without one has a default sun.
 class Light final : public Component {
  public:
-  static constexpr Color kDaylight = Color::Hex(0xFFF4DC);
+  static constexpr Color kDaylight = Color::Hex(0xFFEDC8);
   /// As Euler angles: high in the south-west.
   static constexpr Vec3 kDefaultAngles{52.f, 35.f, 0.f};
 

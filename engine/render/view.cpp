@@ -8,10 +8,12 @@
 
 namespace {
 
-constexpr float kSunShare = 0.44f;
-constexpr float kAmbientShare = 0.72f;
+constexpr float kSunShare = 0.37f;
+constexpr float kAmbientShare = 0.74f;
 /// Sunlit ground throws back less than the sky gives, and less of the blue.
-constexpr Vec3 kBounceShare{0.6f, 0.56f, 0.56f};
+constexpr Vec3 kBounceShare{0.76f, 0.69f, 0.68f};
+/// Stands in for the light from the camera that the mesh shader adds.
+constexpr float kFillGain = 1.11f;
 constexpr float kThinnestFog = 0.01f;
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
@@ -53,6 +55,6 @@ Lighting::Lighting(const Camera& camera) : nightLights(NightLights::Current()) {
 }
 
 Color Lighting::OnGround() const {
-  const Vec3 light = glm::min(fromAbove + sun * std::max(toSun.y, 0.f) + fromAbove * 0.06f, 1.f);
+  const Vec3 light = glm::min(fromAbove * kFillGain + sun * std::max(toSun.y, 0.f), 1.f);
   return {light.r, light.g, light.b};
 }

@@ -67,11 +67,16 @@ void AddFloor(const Bounds& bounds) {
   floor.Add<MeshRenderer>(Mesh::Create(lawn));
 }
 
+/// It shines over the camera's left shoulder.
+void AddSun(const Camera& camera) {
+  GameObject& sun = GameObject::Create("Sun");
+  sun.transform.SetEulerAngles(Light::kDefaultAngles + kUp * camera.transform.EulerAngles().y);
+  sun.Add<Light>();
+}
+
 void BringNight(Camera& camera) {
-  GameObject& moon = GameObject::Create("Moon");
-  moon.transform.SetEulerAngles(Light::kDefaultAngles);
-  moon.Add<Light>().color = Color::Hex(0x6878B0);
-  moon.Add<NightLights>().fadeInSeconds = 0.f;
+  Light::Sun()->color = Color::Hex(0x6878B0);
+  camera.gameObject.Add<NightLights>().fadeInSeconds = 0.f;
   camera.backgroundColor = Color::Hex(0x1E2A66);
   Atmosphere::Current().ambientColor = Color::Hex(0x7486D2);
   Atmosphere::Current().fogColor = Color::Hex(0x44549E);
@@ -82,6 +87,7 @@ void BringNight(Camera& camera) {
 void SetStage(const Options& options) {
   const Bounds bounds = BoundsOfEverything();
   Camera& camera = AimCamera(options, bounds);
+  if (!Light::Sun()) AddSun(camera);
   if (options.floor) AddFloor(bounds);
   if (options.night) BringNight(camera);
 }

@@ -35,8 +35,12 @@ vec3 Lit(vec3 paint, vec3 world) {
   float eyeward = clamp(dot(facing, toEye), 0.0, 1.0);
 
   // The sun wraps a little way round, and a faint light from the camera keeps the shaded sides cheerful.
-  vec3 light = mix(fromBelow.rgb, fromAbove.rgb, facing.y * 0.5 + 0.5) + fromAbove.rgb * (0.14 * eyeward) +
-               sun.rgb * max(sunward * 0.85 + 0.15, 0.0);
+  float sunlit = max(sunward * 0.85 + 0.15, 0.0);
+  vec3 light = mix(fromBelow.rgb, fromAbove.rgb, facing.y * 0.5 + 0.5) + fromAbove.rgb * (0.16 * eyeward) +
+               sun.rgb * sunlit;
+  // Shade deepens a colour, as a painter would, where mere darkening would turn it to mud.
+  vec3 hue = paint / max(max(paint.r, paint.g), max(paint.b, 0.01));
+  light *= mix(vec3(1.0), hue, 0.4 * max(0.8 - sunlit, 0.0));
 
   float glint = max(2.0 * sunward * eyeward - dot(toSun.xyz, toEye), 0.0);
   glint *= glint;

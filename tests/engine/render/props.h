@@ -15,7 +15,9 @@ inline MeshData Square(Vertex look = {}) {
   return square;
 }
 
-inline GameObject& ObjectAt(Vec3 position) { return GameObject::Create("Prop").transform.SetPosition(position).gameObject; }
+inline GameObject& ObjectAt(Vec3 position) {
+  return GameObject::Create("Prop").transform.SetPosition(position).gameObject;
+}
 
 /// An unlit square. All of them share a mesh.
 inline MeshRenderer& AddSquare(Vec3 position, Color color = Colors::kWhite) {

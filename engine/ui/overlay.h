@@ -5,6 +5,8 @@
 #include "engine/math/color.h"
 #include "engine/ui/rect_transform.h"
 
+class QuadList;
+
 /// Developers' controls that exist only for the frame in which `Component::OnOverlay` calls for them, on top of all
 /// else. Unlike everywhere else, a rectangle here is given by its top left corner, in pixels from the top of the
 /// screen.
@@ -33,5 +35,6 @@ void EndScrollView();
 
 /// For the frame: forgets the previous frame's controls.
 void Clear();
+void Paint(QuadList& quads);
 
 }  // namespace Overlay

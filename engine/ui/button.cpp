@@ -1,0 +1,5 @@
+#include "engine/ui/button.h"
+
+void Button::Press() {
+  if (IsInteractable()) OnClick();
+}

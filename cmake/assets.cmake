@@ -34,3 +34,8 @@ block()
   add_custom_target(data DEPENDS ${copies})
   add_dependencies(assets data)
 endblock()
+
+add_custom_target(assets ALL)
+
+find_file(DRIVO_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
+configure_file(${DRIVO_FONT} ${DRIVO_ASSETS_DIR}/Fonts/Comfortaa-Bold.ttf COPYONLY)

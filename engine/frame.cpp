@@ -1,6 +1,10 @@
 #include "engine/frame.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/layout.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -38,12 +42,17 @@ void RunFrame(const std::function<void()>& draw) {
     Scheduler::ResumeAfterPhysics();
   }
 
+  Input::Advance();
+  Interface::BeginFrame();
+  Gestures::DispatchTouches();
+
   world.Run(Step::Update);
   Scheduler::ResumeAfterUpdate();
   Tweens::Step();
   world.Run(Step::Animate);
   world.Run(Step::Late);
   world.Run(Step::Overlay);
+  LayoutController::ArrangeAll();
 
   Renderer::UpdateVisibility();
   if (draw) draw();

@@ -3,13 +3,13 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
-#include "engine/ui/interface.h"
-#include "engine/ui/layout.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/time/scheduler.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/layout.h"
 #include "platform/services/service.h"
 
 namespace {

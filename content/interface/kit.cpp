@@ -137,7 +137,8 @@ Widget Card(Widget parent, std::string name, Vec2 size) { return Picture(parent,
 Widget Pill(Widget parent, std::string name, Vec2 size) { return Picture(parent, std::move(name), "kit/pill", size); }
 
 Widget Ribbon(Widget parent, std::string name, std::string text, float width) {
-  const Widget ribbon = Capsule(parent, std::move(name), "kit/ribbon", {width, 112.f}).At(Anchor::UpperCenter, 0.f, -14.f);
+  const Widget ribbon =
+      Capsule(parent, std::move(name), "kit/ribbon", {width, 112.f}).At(Anchor::UpperCenter, 0.f, -14.f);
   Label(ribbon, "Text", std::move(text), 44.f, {width - 170.f, 66.f}).At(0.f, 15.f);
   return ribbon;
 }
@@ -186,7 +187,8 @@ Widget PictureButton(Widget parent, std::string name, std::string_view sprite, V
 }
 
 Widget CloseButton(Widget panel, std::string name) {
-  return RoundButton(panel, std::move(name), Icon::kClose, Hue::Red, kSmallButtonSize).At(Anchor::UpperRight, -26.f, -26.f);
+  return RoundButton(panel, std::move(name), Icon::kClose, Hue::Red, kSmallButtonSize)
+      .At(Anchor::UpperRight, -26.f, -26.f);
 }
 
 Widget Switch(Widget parent, std::string name) {

@@ -35,7 +35,8 @@ Widget Column(Widget parent, std::string name, float spacing = 24.f);
 
 // Things to look at.
 
-/// Undistorted within `size`, or stretched to it if the sprite has borders. An empty path leaves it for the game to set.
+/// Undistorted within `size`, or stretched to it if the sprite has borders. An empty path leaves it for the game to
+/// set.
 Widget Picture(Widget parent, std::string name, std::string_view sprite, Vec2 size);
 Widget Picture(Widget parent, std::string name, std::string_view sprite, float side);
 /// A plain colour over the whole parent, which catches touches.

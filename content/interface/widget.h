@@ -14,8 +14,8 @@ namespace Content::Ui {
 ///     const Widget play = RoundButton(screen, "Play", Icon::kPlay, Hue::Green, 220).Pin(Anchor::LowerCenter);
 ///     screen.Add<Menu>(Menu::Setup{.play = play});
 ///
-/// Lengths are in units of a 1280 by 720 screen, y up. A widget starts in the middle of its parent, and its pivot is its
-/// own middle.
+/// Lengths are in units of a 1280 by 720 screen, y up. A widget starts in the middle of its parent, and its pivot is
+/// its own middle.
 class Widget {
  public:
   static constexpr Vec2 kScreenMargin{24.f, 24.f};

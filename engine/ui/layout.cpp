@@ -18,7 +18,8 @@ int DepthOf(const LayoutController* controller) {
 
 float PreferredSizeOf(const GameObject& object, int axis) {
   if (const auto element = object.Get<LayoutElement>()) {
-    if (const auto wish = axis == 0 ? element->Wishes().preferredWidth : element->Wishes().preferredHeight) return *wish;
+    if (const auto wish = axis == 0 ? element->Wishes().preferredWidth : element->Wishes().preferredHeight)
+      return *wish;
   }
   float size = 0.f;
   for (const auto& component : object.Components()) {

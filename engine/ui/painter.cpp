@@ -62,7 +62,11 @@ void PaintTree(const GameObject& object, Inheritance inherited, QuadList& quads)
 }  // namespace
 
 Painter::Painter(QuadList& target, const Mat4& toTarget, Color groupTint, Color color, float pixelsPerTargetUnit)
-    : _target(target), _toTarget(toTarget), _groupTint(groupTint), _tint(groupTint * color), _pixelsPerTargetUnit(pixelsPerTargetUnit) {}
+    : _target(target),
+      _toTarget(toTarget),
+      _groupTint(groupTint),
+      _tint(groupTint * color),
+      _pixelsPerTargetUnit(pixelsPerTargetUnit) {}
 
 void Painter::Add(const Texture* texture, Quad quad) {
   for (QuadVertex& vertex : quad) {

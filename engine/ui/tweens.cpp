@@ -12,7 +12,8 @@ namespace {
 template <class T, class Value, class Getter, class Setter>
 Tween Property(T& object, Getter get, Setter set, Value end, float duration) {
   return To(object, std::function<Value()>([&object, get] { return std::invoke(get, object); }),
-            std::function<void(Value)>([&object, set](Value value) { std::invoke(set, object, value); }), end, duration);
+            std::function<void(Value)>([&object, set](Value value) { std::invoke(set, object, value); }), end,
+            duration);
 }
 
 Tween AnchoredMoveAlong(int axis, RectTransform& target, float end, float duration) {

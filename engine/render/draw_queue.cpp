@@ -23,7 +23,10 @@ void DrawQueue::Gather(const Camera& camera) {
 
 void DrawQueue::Take(const Renderer& renderer) {
   const Bounds bounds = renderer.WorldBounds();
-  if (renderer.IsInWorld() && _lighting->FogAt(_view->NearestDepth(_view->bend.Apply(bounds))) >= 1.f) return;
+  if (renderer.IsInWorld()) {
+    if (_lighting->FogAt(_view->NearestDepth(_view->bend.Apply(bounds))) >= 1.f) return;
+    if (renderer.CanBeCovered() && _view->bend.Hides(bounds, _view->eye)) return;
+  }
   _order = renderer.sortingOrder;
   _depth = _view->Depth(bounds.Centre());
   try {

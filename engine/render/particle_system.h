@@ -113,6 +113,7 @@ class ParticleSystem final : public Renderer {
   Bounds LocalBounds() const override;
   Bounds WorldBounds() const override;
   bool IsInWorld() const override { return setup.style.inWorld; }
+  bool CanBeCovered() const override { return setup.style.depthTest; }
   void Submit(DrawQueue& queue) const override;
 
   /// Any of it may be changed at any time.

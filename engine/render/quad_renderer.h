@@ -22,6 +22,7 @@ class QuadRenderer : public Renderer {
   virtual void FillQuads(QuadList& quads) const = 0;
 
   bool IsInWorld() const final { return style.inWorld; }
+  bool CanBeCovered() const final { return style.depthTest; }
   void Submit(DrawQueue& queue) const final;
 
   QuadStyle style;

@@ -20,6 +20,8 @@ class Renderer : public Component {
   virtual Bounds WorldBounds() const;
   /// Whether the fog and the world bend apply to it.
   virtual bool IsInWorld() const { return true; }
+  /// Whether what stands in front of it hides it.
+  virtual bool CanBeCovered() const { return true; }
   /// Whether it is in any camera's frustum now.
   bool IsVisible() const;
 

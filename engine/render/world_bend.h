@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/shapes.h"
 #include "engine/scene/component.h"
 
@@ -9,10 +11,13 @@ struct Bend {
   float Drop(Vec3 point) const;
   /// A box around everything in `bounds` once it is bent.
   Bounds Apply(Bounds bounds) const;
+  /// Whether all that is in `bounds` has sunk behind the horizon. In doubt it answers false.
+  bool Hides(const Bounds& bounds, Vec3 eye) const;
 
   Vec3 pivot;
   float curvature = 0.f;
   float flatRadius = 0.f;
+  std::optional<float> groundHeight;
 };
 
 /// While enabled it curves the picture of the world like a little planet. Nothing moves in the game itself.
@@ -26,6 +31,8 @@ class WorldBend final : public Component {
   /// The drop is this times the square of the distance beyond `flatRadius`.
   float curvature = 0.002f;
   float flatRadius = 12.f;
+  /// The ground is taken to be solid below this height, so that what lies behind its horizon need not be drawn.
+  std::optional<float> groundHeight = -0.6f;
 
  private:
   void OnEnable() override;

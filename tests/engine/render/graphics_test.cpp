@@ -128,6 +128,7 @@ TEST_F(Drawing, TheBendLowersMeshesAndSpritesAlikeAndCullingAllowsForIt) {
   WorldBend& bend = camera.gameObject.Add<WorldBend>();
   bend.flatRadius = 10.f;
   bend.curvature = 0.04f;
+  bend.groundHeight.reset();
   // At a distance of 30 things drop by 16: into the view from above, or out of it.
   AddSquare({0, 22, 30}, kRed);
   AddSquare({0, -8, 30});
@@ -141,6 +142,27 @@ TEST_F(Drawing, TheBendLowersMeshesAndSpritesAlikeAndCullingAllowsForIt) {
   screen.Draw();
   EXPECT_THAT(Seen({0, 6, 30}), LooksLike(kBlack));
   EXPECT_THAT(Seen({0, -8, 30}), LooksLike(kWhite));
+}
+
+TEST_F(Drawing, LeavingOutWhatIsBehindTheHorizonChangesNoPixel) {
+  camera.transform.SetPosition({3, 15, -25}).LookAt({0, 0, 7});
+  WorldBend& bend = ObjectAt(kZero).Add<WorldBend>();
+  RandomStream random;
+  for (int x = -200; x <= 200; x += 10) {
+    for (int z = -20; z <= 200; z += 10) {
+      AddSquare(Vec3(x, 0, z), kGreen).transform.SetEulerAngles({90, 0, 0}).SetLocalScale(5.f);
+      const float height = random.Range(0.5f, 8.f);
+      AddSquare(Vec3(x, height, z), {random.Value(), 0, 1}).transform.SetLocalScale({2, height, 1});
+    }
+  }
+  screen.Draw();
+  const Pixmap culled = screen.Picture();
+  const int culledTriangles = screen.Statistics().triangles;
+
+  bend.groundHeight.reset();
+  screen.Draw();
+  EXPECT_TRUE(culled.pixels == screen.Picture().pixels);
+  EXPECT_LT(culledTriangles, screen.Statistics().triangles * 2 / 3);
 }
 
 TEST_F(Drawing, PicturesStandTheRightWayRound) {

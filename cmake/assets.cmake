@@ -35,7 +35,5 @@ block()
   add_dependencies(assets data)
 endblock()
 
-add_custom_target(assets ALL)
-
 find_file(DRIVO_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
 configure_file(${DRIVO_FONT} ${DRIVO_ASSETS_DIR}/Fonts/Comfortaa-Bold.ttf COPYONLY)

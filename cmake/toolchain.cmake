@@ -18,6 +18,8 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+add_link_options(LINKER:--gc-sections)
+
 add_compile_options(
   -Wall -Wextra -Werror
   # Set-up records are filled by designated initialisers that name only what differs from the defaults.

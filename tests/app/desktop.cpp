@@ -1,0 +1,83 @@
+#include "tests/app/desktop.h"
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+Program::Program(const std::vector<std::string>& command) {
+  std::vector<char*> arguments;
+  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0 || (_process = fork()) < 0) throw std::runtime_error("Cannot start " + command[0]);
+  if (_process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    execvp(arguments[0], arguments.data());
+    _exit(127);
+  }
+  close(ends[1]);
+  _output.reset(fdopen(ends[0], "r"));
+}
+
+Program::~Program() {
+  if (_process == 0) return;
+  Signal(SIGKILL);
+  Wait();
+}
+
+void Program::Signal(int signal) const {
+  if (_process != 0) kill(_process, signal);
+}
+
+std::string Program::ReadLine() {
+  std::string line;
+  for (int letter; (letter = std::fgetc(_output.get())) != EOF && letter != '\n';) line += static_cast<char>(letter);
+  return line;
+}
+
+int Program::Wait() {
+  int status = 0;
+  waitpid(std::exchange(_process, 0), &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+Desktop::Desktop() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}) {
+  // The display's number may come after complaints about those that were taken.
+  std::string line;
+  do {
+    line = _server.ReadLine();
+    if (line.empty()) throw std::runtime_error("Xvfb does not start");
+  } while (line.find_first_not_of("0123456789") != line.npos);
+  setenv("DISPLAY", (':' + line).c_str(), 1);
+}
+
+Desktop::~Desktop() {
+  _server.Signal(SIGTERM);
+  _server.Wait();
+}
+
+Desktop::WindowId Desktop::WaitForWindow(const std::string& title) const {
+  return std::stoul(Program({"xdotool", "search", "--sync", "--onlyvisible", "--name", title}).ReadLine());
+}
+
+void Desktop::Click(WindowId window, int x, int y) const {
+  Program({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"}).Wait();
+}
+
+void Desktop::Close(WindowId window) const {
+  const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  XEvent event{};
+  event.xclient = {.type = ClientMessage, .window = window, .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False), .format = 32};
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+  XSendEvent(display.get(), window, False, NoEventMask, &event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A program that a test has started, with both of its outputs collected. It is killed if it outlives this.
+class Program {
+ public:
+  explicit Program(const std::vector<std::string>& command);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  void Signal(int signal) const;
+  /// Without its line break; empty once there is no more.
+  std::string ReadLine();
+  /// The exit status, or the negative of the signal that ended it.
+  int Wait();
+
+ private:
+  pid_t _process = 0;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _output{nullptr, std::fclose};
+};
+
+/// A virtual X display, which this process and those it starts use for as long as it lives.
+class Desktop {
+ public:
+  using WindowId = unsigned long;
+
+  Desktop();
+  ~Desktop();
+
+  WindowId WaitForWindow(const std::string& title) const;
+  /// Counted from the window's top left.
+  void Click(WindowId window, int x, int y) const;
+  /// As the button in a title bar does.
+  void Close(WindowId window) const;
+
+ private:
+  Program _server;
+};

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/application.h"
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "platform/folders.h"
+#include "tests/app/desktop.h"
+
+namespace {
+
+class Drivo : public testing::Test {
+ protected:
+  Drivo() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    setenv("XDG_DATA_HOME", Platform::Folders::Data().c_str(), 1);
+    setenv("XDG_CACHE_HOME", Platform::Folders::Cache().c_str(), 1);
+    // Nobody wants to hear the tests.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+  }
+
+  static std::vector<std::string> Command() {
+    return {std::filesystem::read_symlink("/proc/self/exe").replace_filename("drivo")};
+  }
+};
+
+TEST_F(Drivo, OpensAWindowAndEndsWellWhenItIsClosed) {
+  const Desktop desktop;
+  Program game(Command());
+  const Desktop::WindowId window = desktop.WaitForWindow("Drivo");
+  desktop.Click(window, 640, 360);
+  desktop.Close(window);
+  EXPECT_EQ(game.Wait(), 0);
+}
+
+TEST_F(Drivo, EndsWellOnSigtermAndNeedsNoSoundDevice) {
+  setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+  const Desktop desktop;
+  Program game(Command());
+  desktop.WaitForWindow("Drivo");
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+}
+
+TEST_F(Drivo, WithNoDisplayItSaysSoInOneLine) {
+  Program game(Command());
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.ReadLine(), testing::HasSubstr("no display"));
+  EXPECT_EQ(game.ReadLine(), "");
+}
+
+TEST_F(Drivo, AClickOnTheWindowReachesTheSceneAsATouch) {
+  static Vec2 touched;
+  class QuitOnTouch final : public Component {
+    void Update() override {
+      if (!Input::PointerReleased()) return;
+      touched = Input::PointerPosition();
+      Application::Quit();
+    }
+  };
+  SceneManager::Register("First", [] { GameObject::Create("Listener").Add<QuitOnTouch>(); });
+
+  const Desktop desktop;
+  Application application({.size = {800, 400}});
+  desktop.Click(desktop.WaitForWindow("Drivo"), 200, 100);
+  application.Run();
+  EXPECT_EQ(touched, Vec2(200.f, 300.f));
+}
+
+}  // namespace

@@ -51,7 +51,8 @@ int Program::Wait() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-Desktop::Desktop() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}) {
+Desktop::Desktop()
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}) {
   // The display's number may come after complaints about those that were taken.
   std::string line;
   do {
@@ -71,13 +72,18 @@ Desktop::WindowId Desktop::WaitForWindow(const std::string& title) const {
 }
 
 void Desktop::Click(WindowId window, int x, int y) const {
-  Program({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"}).Wait();
+  Program(
+      {"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"})
+      .Wait();
 }
 
 void Desktop::Close(WindowId window) const {
   const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
   XEvent event{};
-  event.xclient = {.type = ClientMessage, .window = window, .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False), .format = 32};
+  event.xclient = {.type = ClientMessage,
+                   .window = window,
+                   .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
+                   .format = 32};
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
   XSendEvent(display.get(), window, False, NoEventMask, &event);
 }

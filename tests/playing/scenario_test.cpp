@@ -37,12 +37,17 @@ GameObject& ShowInFront(const std::string& name) {
 
 TEST(Scenario, FailsWithALastLineThatSaysWhy) {
   const std::pair<void (*)(Player&), const char*> cases[] = {
-      {[](Player& child) { child.WaitUntil("pigs fly", [] { return false; }, 1.f); }, "waiting until pigs fly"},
+      {[](Player& child) {
+         child.WaitUntil(
+             "pigs fly", [] { return false; }, 1.f);
+       },
+       "waiting until pigs fly"},
       {[](Player&) { Log::Error("two\nlines"); }, "unexpected error: two lines"},
       {[](Player&) { Resources::ReportMissing("clip", "Hello"); }, "Missing clip \"Hello\""},
       {[](Player& child) { child.ExpectError("never"); }, "expected an error line with \"never\""},
       {[](Player& child) { child.Tap("Nothing", 1.f); }, "\"Nothing\": it is not there"},
-      {[](Player& child) { ShowInFront("Go").Add<Button>(), ShowInFront("Veil"), child.Tap("Go", 1.f); }, "\"Veil\" is in the way"},
+      {[](Player& child) { ShowInFront("Go").Add<Button>(), ShowInFront("Veil"), child.Tap("Go", 1.f); },
+       "\"Veil\" is in the way"},
       {[](Player& child) { Application::Quit(), child.Wait(1.f); }, "the game has quit"},
       {[](Player&) { std::abort(); }, "crashed"},
   };

@@ -15,7 +15,7 @@ Pose Mix(const Pose& from, const Pose& to, float share) {
       &Pose::tilt, &Pose::turn, &Pose::nod, &Pose::ears, &Pose::tail, &Pose::effectScale);
   for (const auto arm : {&Pose::nearArm, &Pose::farArm}) {
     mix(
-        [arm](auto& pose) -> auto& { return pose.*arm; }, &Arm::shoulder, &Arm::elbow, &Arm::stretch);
+        [arm](auto& pose) -> auto& { return pose.*arm; }, &Arm::shoulder, &Arm::elbow, &Arm::size);
   }
   for (const auto leg : {&Pose::nearLeg, &Pose::farLeg}) {
     mix(
@@ -82,22 +82,16 @@ class Puppeteer {
     const Arm &near = _pose.nearArm, &far = _pose.farArm;
     TurnClockwise(Bone::NearShoulder, near.shoulder);
     TurnClockwise(Bone::NearElbow, near.elbow);
-    Stretch(Bone::NearShoulder, Bone::NearElbow, near.stretch);
+    Scale(Bone::NearShoulder, near.size, near.size);
     TurnClockwise(Bone::FarShoulder, -far.shoulder);
     TurnClockwise(Bone::FarElbow, far.elbow);
-    Stretch(Bone::FarShoulder, Bone::FarElbow, far.stretch);
+    Scale(Bone::FarShoulder, far.size, far.size);
     // A raised arm moves out, or the big head would hide the gesture.
     Move(Bone::NearShoulder, -14.f * InverseLerp(40.f, 90.f, near.shoulder), 0.f);
     Move(Bone::FarShoulder, 14.f * InverseLerp(40.f, 90.f, far.shoulder), 0.f);
     // What a paw holds stays level.
     TurnClockwise(Bone::NearGrip, -(BodyPitch(_pose) + near.shoulder + near.elbow));
     TurnClockwise(Bone::FarGrip, BodyPitch(_pose) - far.shoulder - far.elbow);
-  }
-
-  /// Grows the whole arm evenly; only a stretch along it would shear the bent forearm.
-  void Stretch(int shoulder, int elbow, float stretch) {
-    Scale(shoulder, stretch, stretch);
-    Scale(elbow, 1.f / std::sqrt(stretch), 1.f / std::sqrt(stretch));
   }
 
   void TrailBehind() {

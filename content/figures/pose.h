@@ -12,7 +12,7 @@ struct Arm {
   float shoulder = 29.f;  ///< From hanging straight down; positive is away from the body.
   float elbow = -12.f;    ///< Positive bends on the same way round.
   std::string_view paw = "fist";
-  float stretch = 1.f;
+  float size = 1.f;  ///< Short arms grow for a big gesture.
 };
 
 struct Leg {

@@ -94,7 +94,7 @@ void AddSharedPictures(SkeletonData& data) {
 std::string Picture(std::string_view name) { return "figures/" + std::string(name); }
 
 SkeletonData BareAnimal() {
-  SkeletonData data{.extent = {{-420, -120}, {840, 940}}};
+  SkeletonData data{.extent = {{-490, -120}, {980, 940}}};
   AddBones(data);
   AddSlots(data);
   AddSharedPictures(data);

@@ -43,11 +43,12 @@ AnimatorController::Layer Idling(const std::vector<std::string>& idles, const st
 }
 
 AnimatorController::Layer Talking() {
-  return {
-      .states = {{.name = "EmptyState"},
-                 {.name = "talk_only_mouth",
-                  .clip = Playing("talk_only_mouth", kMouthTrack).Looping(),
-                  .onExit = [](Animator& animator) { StateOf(animator.gameObject).SetEmptyAnimation(kMouthTrack); }}}};
+  AnimatorController::State talking{.name = "talk_only_mouth"};
+  talking.clip = Playing(talking.name, kMouthTrack).Looping();
+  // Nameless, it is not among the controller's clips, of which a speaker picks one for its body.
+  talking.clip.name.clear();
+  talking.onExit = [](Animator& animator) { StateOf(animator.gameObject).SetEmptyAnimation(kMouthTrack); };
+  return {.states = {{.name = "EmptyState"}, talking}};
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ Pose Point(float phase) {
           .tilt = -6.f,
           .turn = 0.6f,
           .nearArm = {40.f, -50.f},
-          .farArm = {76.f + 22.f * jab, 34.f * (1.f - jab), "point", 1.25f},
+          .farArm = {76.f + 22.f * jab, 34.f * (1.f - jab), "point", 1.18f},
           .nearLeg = {-8.f},
           .farLeg = {10.f},
           .face = {"open", "raised", "ah"}};
@@ -111,8 +111,8 @@ Pose Dance(float phase) {
           .tilt = -6.f * Swing(phase, 1.f, 0.1f),
           .turn = -1.f + 0.8f * side,
           .tail = 20.f * side,
-          .nearArm = {68.f - 38.f * side, 46.f, "open", 1.15f},
-          .farArm = {68.f + 38.f * side, 46.f, "open", 1.15f},
+          .nearArm = {68.f - 38.f * side, 46.f, "open", 1.1f},
+          .farArm = {68.f + 38.f * side, 46.f, "open", 1.1f},
           .nearLeg = {-26.f * std::max(0.f, -side), 0.f, -20.f * beat},
           .farLeg = {30.f * std::max(0.f, side), 0.f, 20.f * side},
           .face = kLaughing};

@@ -74,7 +74,7 @@ Pose Hop(Pose pose, float phase, float height) {
 }
 
 Arm Waving(float phase, float times) {
-  return {78.f + 7.f * Swing(phase, times), 66.f + 24.f * Swing(phase, times, 0.14f), "open", 1.4f};
+  return {78.f + 7.f * Swing(phase, times), 66.f + 24.f * Swing(phase, times, 0.14f), "open", 1.28f};
 }
 
 Pose Holding(Pose pose, std::string_view luggage) {

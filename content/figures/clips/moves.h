@@ -16,7 +16,7 @@ inline float Swing(float phase, float times = 1.f, float lag = 0.f) {
 inline float Bounce(float phase, float times = 1.f) { return std::abs(std::sin(kPi * phase * times)); }
 
 inline constexpr Arm kOnHip{60.f, -92.f};
-inline constexpr Arm kRaised{92.f, 50.f, "open", 1.3f};
+inline constexpr Arm kRaised{92.f, 50.f, "open", 1.2f};
 
 /// Adds breath, a little sway and a swishing tail, so that no pose stands frozen.
 Pose Alive(Pose pose, float phase, float breaths = 1.f);

@@ -13,7 +13,7 @@ Pose Salute(float phase) {
                       .turn = -0.9f,
                       .ears = -6.f,
                       .nearArm = {12.f, 0.f},
-                      .farArm = {112.f, 78.f, "open", 1.5f},
+                      .farArm = {120.f, 52.f, "open", 1.35f},
                       .face = kGlad};
   return Through(phase, {{0.f, kOnGuard}, {0.12f, gathering}, {0.24f, saluting}, {0.78f, saluting}, {1.f, kOnGuard}});
 }
@@ -32,7 +32,7 @@ Pose LookAround(float phase) {
 
 Pose Yawn(float phase) {
   const Pose gathering{.squash = 0.06f, .nod = 0.6f, .nearArm = {20.f, -120.f}, .farArm = {20.f, -120.f}};
-  constexpr Arm kReaching{100.f, 36.f, "fist", 1.35f};
+  constexpr Arm kReaching{100.f, 36.f, "fist", 1.25f};
   const Pose stretching{.squash = -0.07f,
                         .lean = -5.f,
                         .tilt = -7.f,
@@ -95,7 +95,7 @@ Pose Squirt(float phase) {
 
 Pose HandsUp(float phase) {
   const float tremble = Swing(phase, 16.f);
-  const Arm up{90.f, 62.f + 3.f * tremble, "open", 1.4f};
+  const Arm up{90.f, 62.f + 3.f * tremble, "open", 1.28f};
   return {.squash = 0.03f,
           .lean = -3.f,
           .turn = -0.8f + 0.9f * Clamp(3.f * Swing(phase), -1.f, 1.f),

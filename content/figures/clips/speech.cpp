@@ -42,9 +42,9 @@ Pose Instruct(float phase) {
                       .tilt = -6.f,
                       .turn = -0.8f,
                       .nearArm = kOnHip,
-                      .farArm = {82.f, 72.f + 12.f * Swing(phase, 8.f), "point", 1.25f},
+                      .farArm = {82.f, 72.f + 12.f * Swing(phase, 8.f), "point", 1.18f},
                       .face = {.brows = "raised"}};
-  const Pose thatWay{.lean = 5.f, .tilt = 2.f, .turn = 0.3f, .nearArm = kOnHip, .farArm = {88.f, 8.f, "point", 1.15f}};
+  const Pose thatWay{.lean = 5.f, .tilt = 2.f, .turn = 0.3f, .nearArm = kOnHip, .farArm = {88.f, 8.f, "point", 1.1f}};
   return Emphatic(
       Through(phase,
               {{0.f, ready}, {0.12f, fingerUp}, {0.48f, fingerUp}, {0.6f, thatWay}, {0.86f, thatWay}, {1.f, ready}}),

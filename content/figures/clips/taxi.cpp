@@ -26,7 +26,7 @@ Pose HailInAHurry(float phase) {
 
 Pose LookUpAndDownTheRoad(float phase) {
   const Pose waiting{.turn = -0.7f};
-  const Pose peering{.lean = 8.f, .tilt = -6.f, .turn = 0.7f, .farArm = {116.f, 76.f, "open", 1.5f}};
+  const Pose peering{.lean = 8.f, .tilt = -6.f, .turn = 0.7f, .farArm = {120.f, 58.f, "open", 1.35f}};
   const Pose behind{.lean = -4.f, .tilt = 2.f, .turn = -2.2f, .face = {.brows = "raised"}};
   return Alive(
       Through(
@@ -51,7 +51,7 @@ Pose Fidget(float phase) {
 /// The passenger is still on the move while this plays, so the legs keep walking.
 Pose ReachForTheDoor(float phase) {
   Pose pose = Walk(phase, 0.85f);
-  pose.farArm = {74.f + 8.f * Swing(phase), 18.f - 16.f * Swing(phase), "open", 1.15f};
+  pose.farArm = {74.f + 8.f * Swing(phase), 18.f - 16.f * Swing(phase), "open", 1.1f};
   pose.face = kGlad;
   return Holding(pose, "bag");
 }
@@ -75,7 +75,7 @@ Pose LeapIn(float phase) {
 }
 
 Pose TumbleBack(float phase) {
-  const Pose pulling{.lean = -12.f, .farArm = {84.f, 0.f, "fist", 1.3f}, .face = {"closed", "sad", "ee"}};
+  const Pose pulling{.lean = -12.f, .farArm = {84.f, 0.f, "fist", 1.2f}, .face = {"closed", "sad", "ee"}};
   const Pose flying{.lift = 50.f,
                     .shift = -50.f,
                     .roll = -30.f,

@@ -1,0 +1,48 @@
+#include "tools/bake/sounds/sounds.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "tools/bake/parallel.h"
+#include "tools/bake/sounds/recipe.h"
+
+namespace Bake {
+namespace {
+
+// Change it whenever the same recipe would come out differently.
+constexpr std::string_view kMethodVersion = "1";
+
+void BakeSound(const Recipe& recipe, const Path& target, const Path& buildFolder) {
+  Fingerprint fingerprint;
+  fingerprint.Add(kMethodVersion).Add(recipe.path);
+  for (const std::string& step : recipe.steps) fingerprint.Add(step);
+
+  const Path cooked = buildFolder / "cooked" / fingerprint.Text();
+  if (!std::filesystem::exists(cooked)) {
+    const Path workFolder = buildFolder / "cooking" / fingerprint.Text();
+    WriteFile(cooked, Cook(recipe, workFolder));
+    std::filesystem::remove_all(workFolder);
+  }
+  const std::string sound = ReadFile(cooked);
+  if (!std::filesystem::exists(target) || ReadFile(target) != sound) WriteFile(target, sound);
+}
+
+}  // namespace
+
+void BakeSounds(const Folders& folders) {
+  const std::vector<Recipe> recipes = ReadRecipes(folders.source);
+  const auto targetOf = [&folders](const Recipe& recipe) { return folders.assets / (recipe.path + ".ogg"); };
+
+  std::set<Path> wanted;
+  for (const Recipe& recipe : recipes) {
+    if (!wanted.insert(targetOf(recipe)).second) throw std::runtime_error(recipe.path + " has two recipes");
+  }
+  for (const Path& baked : FindFiles(folders.assets / "Sounds", ".ogg")) {
+    if (!wanted.contains(baked)) std::filesystem::remove(baked);
+  }
+
+  const Path buildFolder = folders.assets.parent_path();
+  ForEachInParallel(recipes.size(), [&](size_t index) { BakeSound(recipes[index], targetOf(recipes[index]), buildFolder); });
+}
+
+}  // namespace Bake

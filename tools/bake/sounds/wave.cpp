@@ -1,0 +1,63 @@
+#include "tools/bake/sounds/wave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Bake {
+namespace {
+
+// Leaves room for a voice, a tune and an effect to sound together.
+constexpr double kHighestPeak = 0.5;
+
+double Gain(double decibels) { return std::pow(10.0, decibels / 20.0); }
+
+float Peak(const std::vector<float>& samples) {
+  float peak = 0.f;
+  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+  if (peak == 0.f) throw std::runtime_error("it is silent");
+  return peak;
+}
+
+}  // namespace
+
+size_t Wave::IndexAt(double seconds) const { return static_cast<size_t>(std::lround(seconds * kRate) * channels); }
+
+void Wave::Mix(const Wave& other, double atSeconds, double decibels) {
+  const size_t start = IndexAt(atSeconds);
+  const auto gain = static_cast<float>(Gain(decibels) / Peak(other.samples));
+  samples.resize(std::max(samples.size(), start + other.samples.size()));
+  for (size_t index = 0; index < other.samples.size(); ++index) samples[start + index] += other.samples[index] * gain;
+}
+
+void Wave::FoldIntoLoop(double seconds) {
+  const size_t length = IndexAt(seconds);
+  for (size_t index = length; index < samples.size(); ++index) samples[index % length] += samples[index];
+  samples.resize(length);
+}
+
+void Wave::Trim() {
+  const auto silence = static_cast<float>(Peak(samples) * Gain(-44.0));
+  while (std::abs(samples.back()) < silence) samples.pop_back();
+  samples.resize(samples.size() + samples.size() % static_cast<size_t>(channels));
+
+  const size_t rise = std::min(IndexAt(0.002), samples.size());
+  const size_t fall = std::min(IndexAt(0.02), samples.size());
+  for (size_t index = 0; index < rise; ++index) samples[index] *= static_cast<float>(index) / static_cast<float>(rise);
+  for (size_t index = 0; index < fall; ++index) samples.rbegin()[index] *= static_cast<float>(index) / static_cast<float>(fall);
+}
+
+void Wave::Level(double decibels) {
+  const size_t window = IndexAt(1.0 / 3.0);
+  double energy = 0.0;
+  double most = 0.0;
+  for (size_t index = 0; index < samples.size(); ++index) {
+    energy += std::pow(samples[index], 2) - (index >= window ? std::pow(samples[index - window], 2) : 0.0);
+    most = std::max(most, energy);
+  }
+  const double loudness = std::sqrt(most / static_cast<double>(window));
+  const auto gain = static_cast<float>(std::min(kHighestPeak / Peak(samples), Gain(decibels) / loudness));
+  for (float& sample : samples) sample *= gain;
+}
+
+}  // namespace Bake

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+namespace Bake {
+
+/// Sound in memory, with its channels interleaved.
+struct Wave {
+  static constexpr int kRate = 44100;
+
+  size_t IndexAt(double seconds) const;
+
+  void Mix(const Wave& other, double atSeconds, double decibels);
+  /// Lays all that sounds after `seconds` over the beginning, so that the end leads into the start without a seam.
+  void FoldIntoLoop(double seconds);
+  /// Cuts the silence off the end and rounds off both edges.
+  void Trim();
+  /// Brings the loudest third of a second to `decibels` below full scale, or less where a peak would be too high.
+  void Level(double decibels);
+
+  int channels = 1;
+  std::vector<float> samples;
+};
+
+}  // namespace Bake

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/bake/pictures/pictures.h"
+#include "tools/bake/sounds/sounds.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct Command {
 
 constexpr std::array kCommands{
     Command{"pictures", Bake::BakePictures},
+    Command{"sounds", Bake::BakeSounds},
 };
 
 int PrintUsage() {

@@ -26,7 +26,8 @@ class Kitchen {
     const auto number = [&head](size_t index) { return std::stod(head.at(index)); };
 
     if (verb == "synth") {
-      _wave.Mix(Sox({"-r", std::to_string(Wave::kRate), "-c", "1", "-n"}, Words{"synth"} + content), number(1), number(2));
+      _wave.Mix(Sox({"-r", std::to_string(Wave::kRate), "-c", "1", "-n"}, Words{"synth"} + content), number(1),
+                number(2));
     } else if (verb == "flite") {
       Speak(head + Words{"-t", text, "-o", _wav});
     } else if (verb == "espeak-ng") {
@@ -66,7 +67,9 @@ class Kitchen {
   }
 
  private:
-  Words RawFormat() const { return {"-t", "f32", "-r", std::to_string(Wave::kRate), "-c", std::to_string(_wave.channels)}; }
+  Words RawFormat() const {
+    return {"-t", "f32", "-r", std::to_string(Wave::kRate), "-c", std::to_string(_wave.channels)};
+  }
 
   Words AsInput() const {
     const Path file = _folder / "input.raw";

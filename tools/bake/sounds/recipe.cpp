@@ -49,14 +49,16 @@ std::vector<Recipe> ReadSections(const Path& file) {
 
 void ReadScript(const Path& file, std::vector<Recipe>& recipes) {
   std::map<std::string, std::vector<std::string>> speakers;
-  for (Recipe& speaker : ReadSections(Path(file).replace_extension(".speakers"))) speakers[speaker.path] = speaker.steps;
+  for (Recipe& speaker : ReadSections(Path(file).replace_extension(".speakers")))
+    speakers[speaker.path] = speaker.steps;
 
   for (const std::string& line : ReadLines(file)) {
     const std::vector<std::string> cells = Split(line, '|');
     if (cells.size() != 3 || !speakers.contains(cells[1])) {
       throw std::runtime_error(fmt::format("{}: \"{}\" is not a key, a known speaker and words", file.string(), line));
     }
-    Recipe& recipe = recipes.emplace_back(PathOf(cells[0], "Sounds/MultiLanguage/" + file.stem().string()), speakers[cells[1]]);
+    Recipe& recipe =
+        recipes.emplace_back(PathOf(cells[0], "Sounds/MultiLanguage/" + file.stem().string()), speakers[cells[1]]);
     recipe.steps.at(0) += ": " + cells[2];
   }
 }
@@ -66,7 +68,8 @@ void ReadScript(const Path& file, std::vector<Recipe>& recipes) {
 std::vector<Recipe> ReadRecipes(const Path& folder) {
   std::vector<Recipe> recipes;
   for (const Path& file : FindFiles(folder, ".recipes")) {
-    for (const Recipe& section : ReadSections(file)) recipes.push_back({PathOf(section.path, "Sounds/NonLanguage"), section.steps});
+    for (const Recipe& section : ReadSections(file))
+      recipes.push_back({PathOf(section.path, "Sounds/NonLanguage"), section.steps});
   }
   for (const Path& file : FindFiles(folder, ".script")) ReadScript(file, recipes);
   return recipes;

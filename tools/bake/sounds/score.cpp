@@ -17,13 +17,15 @@ constexpr double kRingOutSeconds = 2.0;
 
 // General MIDI programs and drum keys.
 const std::map<std::string, int> kInstruments{
-    {"piano", 0},    {"celesta", 8},  {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"organ", 16}, {"accordion", 21},   {"guitar", 24},   {"mutedguitar", 28}, {"bass", 32},
-    {"electricbass", 33}, {"pizzicato", 45}, {"harp", 46}, {"strings", 48},  {"trumpet", 56},    {"tuba", 58},
-    {"mutedtrumpet", 59}, {"brass", 61}, {"bassoon", 70},  {"clarinet", 71}, {"flute", 73},      {"whistle", 78},
-    {"ocarina", 79}, {"kalimba", 108}, {"steeldrum", 114}, {"woodblock", 115}, {"birds", 123},   {"applause", 126}};
-const std::map<std::string, int> kDrums{{"kick", 36}, {"rim", 37},    {"snare", 38},   {"clap", 39},   {"hat", 42},
-                                        {"tom", 45},  {"cymbal", 49}, {"tambourine", 54}, {"shaker", 70}, {"block", 76}};
+    {"piano", 0},        {"celesta", 8},     {"glockenspiel", 9},  {"musicbox", 10},     {"vibraphone", 11},
+    {"marimba", 12},     {"xylophone", 13},  {"organ", 16},        {"accordion", 21},    {"guitar", 24},
+    {"mutedguitar", 28}, {"bass", 32},       {"electricbass", 33}, {"pizzicato", 45},    {"harp", 46},
+    {"strings", 48},     {"trumpet", 56},    {"tuba", 58},         {"mutedtrumpet", 59}, {"brass", 61},
+    {"bassoon", 70},     {"clarinet", 71},   {"flute", 73},        {"whistle", 78},      {"ocarina", 79},
+    {"kalimba", 108},    {"steeldrum", 114}, {"woodblock", 115},   {"birds", 123},       {"applause", 126}};
+const std::map<std::string, int> kDrums{{"kick", 36},   {"rim", 37},  {"snare", 38},  {"clap", 39},
+                                        {"hat", 42},    {"tom", 45},  {"cymbal", 49}, {"tambourine", 54},
+                                        {"shaker", 70}, {"block", 76}};
 
 std::runtime_error Mistake(const std::string& what, const std::string& word) {
   return std::runtime_error(what + " \"" + word + "\"");

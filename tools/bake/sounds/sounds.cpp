@@ -42,7 +42,8 @@ void BakeSounds(const Folders& folders) {
   }
 
   const Path buildFolder = folders.assets.parent_path();
-  ForEachInParallel(recipes.size(), [&](size_t index) { BakeSound(recipes[index], targetOf(recipes[index]), buildFolder); });
+  ForEachInParallel(recipes.size(),
+                    [&](size_t index) { BakeSound(recipes[index], targetOf(recipes[index]), buildFolder); });
 }
 
 }  // namespace Bake

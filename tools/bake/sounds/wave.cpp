@@ -44,7 +44,8 @@ void Wave::Trim() {
   const size_t rise = std::min(IndexAt(0.002), samples.size());
   const size_t fall = std::min(IndexAt(0.02), samples.size());
   for (size_t index = 0; index < rise; ++index) samples[index] *= static_cast<float>(index) / static_cast<float>(rise);
-  for (size_t index = 0; index < fall; ++index) samples.rbegin()[index] *= static_cast<float>(index) / static_cast<float>(fall);
+  for (size_t index = 0; index < fall; ++index)
+    samples.rbegin()[index] *= static_cast<float>(index) / static_cast<float>(fall);
 }
 
 void Wave::Level(double decibels) {

@@ -1,0 +1,66 @@
+#include "tools/bake/sounds/sounds.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "tools/bake/sounds/score.h"
+#include "tools/bake/sounds/wave.h"
+
+namespace Bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Sounds : public testing::Test {
+ protected:
+  ~Sounds() override { remove_all(_root); }
+
+  Path Baked(const std::string& name) const { return folders.assets / "Sounds" / (name + ".ogg"); }
+
+  const Path _root = Path(testing::TempDir()) / fmt::format("sounds-{}", getpid());
+  const Folders folders{_root / "source", _root / "assets"};
+};
+
+TEST_F(Sounds, OnlyWhatChangedIsBakedAgainAndWhatIsGoneIsRemoved) {
+  WriteFile(folders.source / "a.recipes", "[beep]\nsynth 0 0: 0.1 sine 440\n[ding]\nplay celesta 0.9: C6\n");
+  WriteFile(folders.source / "English.speakers", "[guide]\nflite -voice slt\n");
+  WriteFile(folders.source / "English.script", "hello | guide | Hello; $(there)!\n");
+  BakeSounds(folders);
+  EXPECT_TRUE(ReadFile(Baked("MultiLanguage/English/hello")).starts_with("OggS"));
+  const auto helloTime = last_write_time(Baked("MultiLanguage/English/hello"));
+  const std::string beep = ReadFile(Baked("NonLanguage/beep"));
+
+  WriteFile(folders.source / "a.recipes", "[beep]\nsynth 0 0: 0.1 sine 880\n");
+  BakeSounds(folders);
+  EXPECT_NE(ReadFile(Baked("NonLanguage/beep")), beep);
+  EXPECT_EQ(last_write_time(Baked("MultiLanguage/English/hello")), helloTime);
+  EXPECT_FALSE(exists(Baked("NonLanguage/ding")));
+}
+
+TEST_F(Sounds, AMistakeNamesItsSound) {
+  for (const char* step : {"play piano 1: C4:3 |", "play kazoo 1: C4", "synth 0 0: nonsense", "whisk"}) {
+    WriteFile(folders.source / "a.recipes", fmt::format("[tune]\n{}\n", step));
+    EXPECT_THAT([&] { BakeSounds(folders); }, ThrowsMessage<std::exception>(HasSubstr("NonLanguage/tune"))) << step;
+  }
+}
+
+TEST(Score, APatternFollowsTheChords) {
+  Score score;
+  score.AddChords({"C", "F#m"});
+  score.AddPattern("bass", 1.0, 2, {"-:2", "1+3"});
+  EXPECT_THAT(score.Parts().at(0).notes, ElementsAre(FieldsAre(2, 2, 36, 1), FieldsAre(2, 2, 40, 1),
+                                                     FieldsAre(6, 2, 42, 1), FieldsAre(6, 2, 45, 1)));
+}
+
+TEST(Wave, ALoopsTailSoundsOverItsStart) {
+  Wave wave{1, {1.f, 2.f, 3.f, 0.5f}};
+  wave.FoldIntoLoop(3.0 / Wave::kRate);
+  EXPECT_THAT(wave.samples, ElementsAre(1.5f, 2.f, 3.f));
+}
+
+}  // namespace
+}  // namespace Bake

@@ -58,12 +58,22 @@ Rect Image::FittedRect() const {
 
 void Image::PaintSliced(Painter& painter) const {
   const Sprite& sprite = ShownSprite();
-  const Rect& rect = rectTransform.LocalRect();
+  Rect rect = rectTransform.LocalRect();
   const Vec2 low{sprite.border.x, sprite.border.y};
   const Vec2 high{sprite.border.z, sprite.border.w};
-  // Both axes shrink together, so that round corners stay round.
-  const Vec2 room = glm::max(rect.size, 0.f) / glm::max(low + high, 1e-3f);
-  const float scale = std::min({unitsPerPixel, room.x, room.y});
+  const Vec2 borders = low + high;
+
+  // Both axes shrink together, so that round corners stay round. The middle keeps some room: squeezed to a sliver, it
+  // would be drawn from a blurred level of the texture and show as a seam.
+  float scale = unitsPerPixel;
+  for (const int axis : {0, 1}) {
+    if (borders[axis] > 0.f) scale = std::min(scale, rect.size[axis] / Lerp(borders[axis], sprite.Size()[axis], 0.5f));
+  }
+  if (preserveAspect && borders.y == 0.f && scale < unitsPerPixel) {
+    const float excess = std::max(rect.size.y - sprite.Size().y * scale, 0.f);
+    rect.position.y += excess / 2.f;
+    rect.size.y -= excess;
+  }
 
   const std::array cuts{rect.position, rect.position + low * scale, rect.Max() - high * scale, rect.Max()};
   const std::array spriteCuts{Vec2(0.f), low / sprite.Size(), 1.f - high / sprite.Size(), Vec2(1.f)};

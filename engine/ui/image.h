@@ -35,7 +35,7 @@ class Image final : public Graphic, public IPreferredSize {
   float PreferredSize(int axis) const override { return ShownSprite().Size()[axis] * unitsPerPixel; }
   void Paint(Painter& painter) const override;
 
-  /// Fits the sprite into the rectangle undistorted. It does not apply to one that is sliced.
+  /// Fits the sprite into the rectangle undistorted. Of sliced ones it affects only a bar too short for its ends.
   bool preserveAspect = false;
   /// How large a pixel of the sprite is in its borders and its preferred size. Borders shrink in a small rectangle.
   float unitsPerPixel = 1.f;

@@ -9,7 +9,7 @@ constexpr float kPressedScale = 0.9f;
 constexpr float kSquashSeconds = 0.06f;
 constexpr float kReboundSeconds = 0.45f;
 constexpr Color kPressedTint{0.9f, 0.9f, 0.94f};
-constexpr Color kUnusableTint{0.72f, 0.74f, 0.8f, 0.55f};
+constexpr Color kUnusableTint{0.94f, 0.95f, 1.f, 0.42f};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ struct Inheritance {
 template <class T>
 const T* EnabledOn(const GameObject& object) {
   const T* component = object.Get<T>().Get();
-  return component && component->Enabled() ? component : nullptr;
+  return component && component->IsActiveAndEnabled() ? component : nullptr;
 }
 
 float AlphaOf(const GameObject& object) {

@@ -10,8 +10,8 @@
 namespace {
 
 // The typeface is too slender for a toy, so every letter is fattened. All in ems.
-constexpr float kSwell = 0.016f;
-constexpr float kBoldSwell = 0.032f;
+constexpr float kSwell = 0.011f;
+constexpr float kBoldSwell = 0.024f;
 /// The outline sits this share of its thickness lower than the letters, like the lip of a button.
 constexpr float kOutlineDrop = 0.3f;
 /// A rectangle sized to its text must not wrap it because of rounding.

@@ -47,7 +47,8 @@ class GestureTest : public testing::Test {
   }
 
   Action<const Gesture&> Recorder(const char* name) {
-    return [this, name](const Gesture& gesture) { heard.push_back(fmt::format("{} {:.0f}", name, gesture.position.x)); };
+    return
+        [this, name](const Gesture& gesture) { heard.push_back(fmt::format("{} {:.0f}", name, gesture.position.x)); };
   }
 
   std::vector<std::string> heard;

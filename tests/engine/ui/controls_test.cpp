@@ -45,7 +45,11 @@ TEST_F(Controls, WhatKeepsATapFromAButton) {
       {"locked group", [](GameObject& holder, auto&) { holder.Add<CanvasGroup>().interactable = false; }, false},
       {"open group", [](GameObject& holder, auto&) { holder.Add<CanvasGroup>().blocksRaycasts = false; }, false},
       {"scaled away", [](GameObject& holder, auto&) { holder.transform.SetLocalScale(0.f); }, false},
-      {"flat", [](auto&, GameObject& button) { button.transform.SetLocalScale({1, 1, 0}); }, true},
+      {"flat",
+       [](auto&, GameObject& button) {
+         button.transform.SetLocalScale({1, 1, 0});
+       },
+       true},
       {"masked", [](GameObject& holder, auto&) { holder.Add<Mask>(); }, false},
       {"clear cover", [](GameObject& holder, auto&) { Tile(holder, kSpot).Get<Image>()->SetAlpha(0.f); }, false},
       {"decoration", [](GameObject& holder, auto&) { Tile(holder, kSpot).Get<Image>()->raycastTarget = false; }, true},

@@ -1,8 +1,10 @@
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "tests/engine/render/props.h"
 #include "tests/engine/ui/board.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/offscreen.h"
 
 namespace {
@@ -91,18 +93,33 @@ TEST_F(Painting, WaysToFillARectangleWithASprite) {
        },
        {kBlue, kBlue, kBlue, kBlue}},
       {"sideways", [](Image& image) { image.SetType(Image::Type::Filled); }, {kRed, kBlack, kRed, kBlack}},
-      {"upwards", [](Image& image) { image.SetFillMethod(Image::FillMethod::BottomToTop); }, {kBlack, kBlack, kRed, kBlue}},
-      {"round", [](Image& image) { image.SetFillMethod(Image::FillMethod::Clockwise); }, {kBlack, kBlue, kBlack, kBlack}},
+      {"upwards",
+       [](Image& image) { image.SetFillMethod(Image::FillMethod::BottomToTop); },
+       {kBlack, kBlack, kRed, kBlue}},
+      {"round",
+       [](Image& image) { image.SetFillMethod(Image::FillMethod::Clockwise); },
+       {kBlack, kBlue, kBlack, kBlack}},
   };
-  const std::array<Vec2, 4> points{{{60, 110}, {260, 110}, {60, 70}, {260, 70}}};
+  const std::array<Vec2, 4> points{{{60, 110}, {260, 110}, {60, 60}, {260, 60}}};
   for (const auto& [name, arrange, quarters] : cases) {
     Image& image = AddImage(board, {160, 90}, {300, 100}, kWhite, TwoTone());
-    image.SetFillAmount(0.35f);
+    image.SetFillAmount(0.3f);
     arrange(image);
     screen.Draw();
-    for (std::size_t index = 0; index < 4; ++index) EXPECT_THAT(screen.At(points[index]), LooksLike(quarters[index])) << name;
+    for (std::size_t index = 0; index < 4; ++index)
+      EXPECT_THAT(screen.At(points[index]), LooksLike(quarters[index])) << name;
     Destroy(image.gameObject);
   }
+}
+
+TEST_F(Painting, AMissingFontIsNamedOnceAndTheRestIsDrawn) {
+  LogCapture log;
+  Resources::SetFolder("nowhere");
+  Area(AddImage(board, {50, 50}, {100, 100}, kBlue).gameObject, {50, 50}).gameObject.Add<Text>("Play");
+  screen.Draw();
+  screen.Draw();
+  EXPECT_THAT(screen.At({50, 50}), LooksLike(kBlue));
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("Fonts/")));
 }
 
 TEST_F(Painting, AWorldSpaceCanvasStandsInTheSceneAndCatchesNoTouches) {

@@ -22,7 +22,8 @@ void AddDialogue(Widget screen) {
   Switch(controls, "On").Get<Toggle>().SetIsOn(true);
   Switch(controls, "Off");
   CheckBox(controls, "Box").Get<Toggle>().SetIsOn(true);
-  Paragraph(panel, "Words", "Do you want to <b>quit</b> ? Ой, что-то <color=#EE4238>сломалось</color>. 0123456789", 30.f, {560.f, 76.f})
+  Paragraph(panel, "Words", "Do you want to <b>quit</b> ? Ой, что-то <color=#EE4238>сломалось</color>. 0123456789",
+            30.f, {560.f, 76.f})
       .At(0.f, -120.f);
 
   const Widget answers = Row(panel, "Answers").At(Anchor::LowerCenter, 0.f, 10.f);
@@ -54,8 +55,14 @@ const Subject kInterface("interface", [](GameObject& root) {
   RoundButton(side, "Left", Icon::kLeft, Hue::Orange).Get<Button>().SetInteractable(false);
   Ring(side, "Ring", 80.f).Get<Image>().SetFillAmount(0.7f);
   Spinner(side, "Spinner", 80.f);
-  ProgressBar(screen, "Full", {300.f, 44.f}, Hue::Yellow).At(Anchor::UpperCenter, -170.f, -36.f).Get<Slider>().SetValue(0.7f);
-  ProgressBar(screen, "Empty", {300.f, 44.f}, Hue::Blue).At(Anchor::UpperCenter, 170.f, -36.f).Get<Slider>().SetValue(0.05f);
+  ProgressBar(screen, "Full", {300.f, 44.f}, Hue::Yellow)
+      .At(Anchor::UpperCenter, -170.f, -36.f)
+      .Get<Slider>()
+      .SetValue(0.7f);
+  ProgressBar(screen, "Empty", {300.f, 44.f}, Hue::Blue)
+      .At(Anchor::UpperCenter, 170.f, -36.f)
+      .Get<Slider>()
+      .SetValue(0.05f);
 });
 
 }  // namespace

@@ -23,9 +23,12 @@ void DrawQueue::Gather(const Camera& camera) {
 
 void DrawQueue::Take(const Renderer& renderer) {
   const Bounds bounds = renderer.WorldBounds();
+  _reachesFog = false;
   if (renderer.IsInWorld()) {
-    if (_lighting->FogAt(_view->NearestDepth(_view->bend.Apply(bounds))) >= 1.f) return;
+    const auto [nearest, farthest] = _view->DepthRange(_view->bend.Apply(bounds));
+    if (_lighting->FogAt(nearest) >= 1.f) return;
     if (renderer.CanBeCovered() && _view->bend.Hides(bounds, _view->eye)) return;
+    _reachesFog = _lighting->FogAt(farthest) > 0.f;
   }
   _order = renderer.sortingOrder;
   _depth = _view->Depth(bounds.Centre());
@@ -51,7 +54,8 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Material* material, const Mat4& 
                         .writesDepth = isSolid,
                         .twoSided = look.twoSided,
                         .mirrored = glm::determinant(glm::mat3(toWorld)) < 0.f,
-                        .inWorld = look.inWorld};
+                        .bent = look.inWorld,
+.fogged = _reachesFog};
   const Batch batch{.state = state, .first = static_cast<int>(_instances.size()), .count = 1};
   (state.blend == Blend::Opaque ? _opaque : _blended).push_back({batch, _order, _depth});
 
@@ -91,12 +95,13 @@ QuadVertex DrawQueue::Place(QuadVertex corner, const Mat4& toWorld, const QuadSt
 }
 
 void DrawQueue::SortOpaque() {
-  // The copies of a mesh go together, at the turn of the nearest of them.
+  // Copies that are drawn alike go together, at the turn of the nearest of them.
   std::ranges::stable_sort(_opaque, {}, &Item::depth);
-  std::unordered_map<const Mesh*, int> turns;
+  const auto hash = [](const MeshState& state) { return std::hash<const Mesh*>()(state.mesh); };
+  std::unordered_map<MeshState, int, decltype(hash)> turns;
   for (Item& item : _opaque) {
-    const int turn = turns.try_emplace(item.batch.state.mesh, static_cast<int>(turns.size())).first->second;
-    item.order = 2 * turn + item.batch.state.mirrored;
+    const MeshState& state = item.batch.state;
+    item.order = turns.try_emplace(state, static_cast<int>(turns.size())).first->second;
   }
   std::ranges::stable_sort(_opaque, {}, &Item::order);
 

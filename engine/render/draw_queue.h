@@ -29,7 +29,9 @@ struct MeshState {
   bool twoSided;
   /// A mirroring scale turns the winding round.
   bool mirrored;
-  bool inWorld;
+  bool bent;
+  /// Most pixels are near ones, and much cheaper without it.
+  bool fogged;
 };
 
 /// One draw call: copies of a mesh or, without a mesh, quads.
@@ -84,6 +86,7 @@ class DrawQueue {
   /// Of the renderer that is submitting.
   int _order = 0;
   float _depth = 0.f;
+  bool _reachesFog = false;
 
   QuadList _blankQuads;
   std::vector<Item> _opaque;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/math/color.h"
 #include "engine/render/frustum.h"
@@ -19,8 +20,11 @@ struct View {
   float Depth(Vec3 point) const { return Dot(point - eye, forward); }
   /// The direction in which a point comes nearer without moving on the screen.
   Vec3 Towards(Vec3 point) const { return orthographic ? -forward : Normalized(eye - point); }
-  float NearestDepth(const Bounds& bounds) const {
-    return Depth(bounds.Centre()) - Dot(bounds.Size(), glm::abs(forward)) * 0.5f;
+  /// The nearest and the farthest.
+  std::pair<float, float> DepthRange(const Bounds& bounds) const {
+    const float middle = Depth(bounds.Centre());
+    const float reach = Dot(bounds.Size(), glm::abs(forward)) * 0.5f;
+    return {middle - reach, middle + reach};
   }
 
   Mat4 viewProjection;

@@ -17,15 +17,12 @@ layout(location = 8) in vec4 tint;
 layout(location = 9) in vec3 emission;
 
 uniform vec4 textureMapping;
-uniform vec2 switches;  // Lit, in the world.
+uniform vec2 switches;  // Lit, bent.
 
-out vec4 shade;  // The colour and the fog.
-#if BLENDED
+out vec3 shade;
 out float opacity;
-#endif
-#if TEXTURED
+out float fog;
 out vec2 place;
-#endif
 
 vec3 Lit(vec3 paint, vec3 world) {
   vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
@@ -59,39 +56,27 @@ void main() {
   float beyond = max(distance(world.xz, bend.xy) - bend.z, 0.0);
   world.y -= bend.w * beyond * beyond * switches.y;
   gl_Position = viewProjection * vec4(world, 1.0);
-  shade = vec4(min(shown, 1.0), dot(fogPlane, vec4(world, 1.0)) * switches.y);
-#if BLENDED
+  shade = min(shown, 1.0);
   opacity = paint.a;
-#endif
-#if TEXTURED
+  fog = dot(fogPlane, vec4(world, 1.0));
   place = uv * textureMapping.xy + textureMapping.zw;
   place.y = 1.0 - place.y;
-#endif
 }
 )";
 
 constexpr std::string_view kFragmentShader = R"(
-in vec4 shade;
-#if BLENDED
+in vec3 shade;
 in float opacity;
-#endif
-#if TEXTURED
+in float fog;
 in vec2 place;
 uniform sampler2D picture;
-#endif
 out vec4 pixel;
 
 void main() {
-  vec4 surface = vec4(shade.rgb, 1.0);
-#if TEXTURED
-  surface *= texture(picture, place);
-#endif
-  float fog = clamp(shade.a, 0.0, 1.0);
-#if BLENDED
-  pixel = vec4(surface.rgb, surface.a * opacity * (1.0 - fog));
-#else
-  pixel = vec4(mix(surface.rgb, SkyAt(gl_FragCoord.y), fog), 1.0);
-#endif
+  pixel = vec4(shade, BLENDED ? opacity : 1.0);
+  if (TEXTURED) pixel *= BLENDED ? texture(picture, place) : vec4(texture(picture, place).rgb, 1.0);
+  if (FOGGED && BLENDED) pixel.a *= 1.0 - clamp(fog, 0.0, 1.0);
+  if (FOGGED && !BLENDED) pixel.rgb = mix(pixel.rgb, SkyAt(gl_FragCoord.y), clamp(fog, 0.0, 1.0));
 }
 )";
 
@@ -118,12 +103,12 @@ void MeshPainter::Begin(std::span<const MeshInstance> instances) {
 }
 
 const Program& MeshPainter::ProgramFor(const MeshState& state) {
-  const int blended = state.blend != Blend::Opaque;
-  const int textured = state.texture != nullptr;
-  const int variant = 2 * blended + textured;
+  const bool blended = state.blend != Blend::Opaque;
+  const bool textured = state.texture != nullptr;
+  const int variant = 4 * blended + 2 * textured + state.fogged;
   if (!_programs.contains(variant)) {
     _programs.try_emplace(variant, kVertexShader, kFragmentShader,
-                          fmt::format("#define BLENDED {}\n#define TEXTURED {}", blended, textured));
+                          fmt::format("#define BLENDED {}\n#define TEXTURED {}\n#define FOGGED {}", blended, textured, state.fogged));
   }
   return _programs.at(variant);
 }
@@ -140,7 +125,7 @@ void MeshPainter::Paint(const Batch& batch) {
   const MeshState& state = batch.state;
   const Program& program = ProgramFor(state);
   program.Use();
-  glUniform2f(program.Uniform("switches"), state.shading == Shading::Lit, state.inWorld);
+  glUniform2f(program.Uniform("switches"), state.shading == Shading::Lit, state.bent);
   if (state.texture) {
     _device.Bind(*state.texture, GL_REPEAT);
     glUniform4fv(program.Uniform("textureMapping"), 1, &state.textureMapping.x);

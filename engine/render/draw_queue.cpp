@@ -55,7 +55,7 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Material* material, const Mat4& 
                         .twoSided = look.twoSided,
                         .mirrored = glm::determinant(glm::mat3(toWorld)) < 0.f,
                         .bent = look.inWorld,
-.fogged = _reachesFog};
+                        .fogged = _reachesFog};
   const Batch batch{.state = state, .first = static_cast<int>(_instances.size()), .count = 1};
   (state.blend == Blend::Opaque ? _opaque : _blended).push_back({batch, _order, _depth});
 

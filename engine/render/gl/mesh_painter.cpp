@@ -107,8 +107,9 @@ const Program& MeshPainter::ProgramFor(const MeshState& state) {
   const bool textured = state.texture != nullptr;
   const int variant = 4 * blended + 2 * textured + state.fogged;
   if (!_programs.contains(variant)) {
-    _programs.try_emplace(variant, kVertexShader, kFragmentShader,
-                          fmt::format("#define BLENDED {}\n#define TEXTURED {}\n#define FOGGED {}", blended, textured, state.fogged));
+    _programs.try_emplace(
+        variant, kVertexShader, kFragmentShader,
+        fmt::format("#define BLENDED {}\n#define TEXTURED {}\n#define FOGGED {}", blended, textured, state.fogged));
   }
   return _programs.at(variant);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,9 @@ struct ApplicationInfo {
   /// Asks the store, unless that was done in the last two days. Null when the callback was answered at once.
   static std::shared_ptr<Platform::HttpRequest> UpdateCurrent(Callback callback, bool force);
 
-  /// Throws when the text is no such record.
+  /// Both throw for anything that is no such record.
   static ApplicationInfo FromJson(std::string_view json);
+  static ApplicationInfo FromRecord(const nlohmann::json& record);
   std::string ToJson() const;
 
   const std::string& Name() const { return trackName; }

@@ -7,6 +7,8 @@ using namespace Palette;
 namespace {
 
 constexpr float kKerbWidth = 0.3f;
+/// It reaches under the kerbs.
+constexpr float kAsphaltWidth = 2.f * kKerbOffset + kKerbWidth;
 constexpr float kLampOffset = 5.2f;
 constexpr int kCurveSteps = 5;
 
@@ -65,8 +67,16 @@ Model Bend() {
 
 Model Asphalt(Vec2 size) { return Slab(Outlines::Rectangle(size), 0.f, kAsphalt); }
 
+/// A whole tile of it, in pieces whose corners meet those of a straight, so that the world bend opens no crack.
+Model AsphaltSquare() {
+  constexpr float kRim = kHalfTile - kAsphaltWidth / 2;
+  constexpr float kOut = kHalfTile - kRim / 2;
+  const Model arm = Asphalt({kAsphaltWidth, kRim}).At(0.f, 0.f, kOut) + Asphalt(Vec2(kRim)).At(kOut, 0.f, kOut);
+  return Asphalt(Vec2(kAsphaltWidth)) + arm.Around(4);
+}
+
 Model Straight() {
-  return Asphalt({2.f * kKerbOffset + kKerbWidth, kTileSize}) + SidePavement().Paired() +
+  return Asphalt({kAsphaltWidth, kTileSize}) + SidePavement().Paired() +
          Marking({0.26f, 2.f}).Row(3, kForward * 4.f);
 }
 
@@ -74,7 +84,7 @@ Model Junction(Direction sides) {
   static const Model kCrossing = Marking({0.55f, 1.9f}).Row(6, kRight * 1.05f).At(0.f, 0.f, 4.9f);
   static const Model kCorner = InnerCorner();
   static const Model kClosedSide = SidePavement().Turned(-90.f);
-  Model junction = Asphalt(Vec2(kTileSize));
+  Model junction = AsphaltSquare();
   for (const Direction side : kCompass) {
     junction += (HasAll(sides, side) ? kCrossing : kClosedSide).Turned(YawOf(side));
     if (HasAll(sides, side | RightOf(side))) junction += kCorner.Turned(YawOf(side));
@@ -96,7 +106,7 @@ std::optional<Vec3> LampPosition(const CityTile& tile) {
 
 Model StreetSurface(const CityTile& tile) {
   static const Model kStraight = Straight();
-  static const Model kBend = Asphalt(Vec2(kTileSize)) + Bend();
+  static const Model kBend = AsphaltSquare() + Bend();
   if (tile.shape == CityTile::Shape::Junction) return Junction(tile.sides);
   if (tile.shape == CityTile::Shape::Straight) return kStraight.Turned(tile.RunsNorthSouth() ? 0.f : 90.f);
   const auto opensTheBend = [&](Direction side) { return HasAll(tile.sides, side | RightOf(side)); };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "content/city/buildings.h"
+#include "content/city/city_map.h"
+#include "content/city/motion.h"
+#include "content/city/props.h"
+
+namespace Content::Districts {
+
+/// What stands on one cell of land. It reaches 6 to every side, and its street, if any, is at +z.
+struct Plot {
+  Plot(Model model = {}, void (*addMotion)(GameObject& plot) = nullptr)  // NOLINT: most plots are just a model.
+      : model(std::move(model)), addMotion(addMotion) {}
+
+  Model model;
+  /// Adds the parts that move; may be null.
+  void (*addMotion)(GameObject& plot);
+};
+
+/// How a kind of land looks.
+struct District {
+  Color ground;
+  /// Taken in turn along the streets.
+  std::vector<Plot> frontages{Plot()};
+  /// For the other cells. They are seen from afar, so they are simpler.
+  std::vector<Plot> backyards{Plot()};
+  /// By their number on the map.
+  std::vector<Plot> landmarks;
+  /// Nothing in it is taller than a car.
+  Plot clearing;
+};
+
+District Beach();
+District BuildingSite();
+District BusinessCentre();
+District Cottages();
+District Farm();
+District Industry();
+District OldTown();
+District Park();
+District Port();
+
+District Sea();
+District Woods();
+/// Wider than a cell, for the skyline.
+std::vector<Plot> Hills();
+
+}  // namespace Content::Districts

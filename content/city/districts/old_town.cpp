@@ -1,0 +1,95 @@
+#include "content/city/districts/district.h"
+
+namespace Content::Districts {
+using namespace Palette;
+using namespace Props;
+using namespace Buildings;
+namespace {
+
+constexpr Color kCobbles = Color::Hex(0xE3C9A8);
+constexpr float kHouseWidth = 5.2f;
+
+Model Townhouse(Color wall, Color roof, Roof shape, std::optional<Color> awning) {
+  const Model timber = Panel({kHouseWidth, 0.22f}, kWhite).Raised(kStoreyHeight + 0.2f);
+  const Model house = House({.footprint = Vec2(kHouseWidth), .storeys = 2, .wall = wall, .roofShape = shape, .roof = roof,
+                             .roofHeight = 2.5f, .awning = awning});
+  const Model flowerBox = Block({1.3f, 0.3f, 0.4f}, kDarkWood) + Block({1.2f, 0.22f, 0.34f}, kPink).Raised(0.3f);
+  return house + timber.OnFront(kHouseWidth / 2).Around(4) +
+         (awning ? Model() : flowerBox.At(kHouseWidth / 4, 2.7f, kHouseWidth / 2 + 0.2f).Paired());
+}
+
+Model PottedBush() { return Lathe({{0.3f, 0.f}, {0.45f, 0.6f}}, kBrick, 5) + Bush().Scaled(0.65f).Raised(0.55f); }
+
+/// Two houses wall to wall, one a step before the other.
+Model Terrace(const Model& left, const Model& right) {
+  return left.At(-kHouseWidth / 2, 0.f, 1.2f) + right.Scaled({1.f, 0.9f, 1.f}).At(kHouseWidth / 2, 0.f, 0.4f) +
+         PottedBush().At(5.4f, 0.f, 4.8f);
+}
+
+Model CafeTable(Color stripes) {
+  return Parasol(stripes) + Lathe({{0.7f, 0.75f}, {0.7f, 0.85f}, {0.f, 0.85f}}, kWhite, 7) +
+         Block({0.5f, 0.5f, 0.5f}, stripes).At(1.2f, 0.f, 0.f).Paired();
+}
+
+Model ClockFace() {
+  const Model hands = Panel({0.17f, 0.95f}, kInk).Raised(0.42f) + Panel({0.2f, 0.7f}, kInk).Raised(0.3f).Rolled(115.f);
+  const Model hours = Panel({0.13f, 0.2f}, kRed).Raised(1.f).Around(12, kForward);
+  return Disc(1.45f, kGold, 16) + Disc(1.22f, kWhite, 16).LitAtNight().Glowing(0.4f).OnFront(0.f) + (hands + hours).OnFront(0.03f);
+}
+
+Model ClockTower() {
+  constexpr float kShaft = 3.9f;
+  constexpr float kHead = 3.3f;
+  const Model shaft = Walls({3.4f, kShaft, 3.4f}, kBrick) + Block({3.9f, 0.6f, 3.9f}, kStone) +
+                      Door(kNavy).Scaled(1.3f).OnFront(1.96f) +
+                      Pane(Outlines::Arch({0.9f, 1.7f})).LitAtNight().Raised(2.2f).OnSides(1.7f);
+  const Model head = Block({4.3f, 0.3f, 4.3f}, kWhite) + Block({3.9f, kHead, 3.9f}, kCream) +
+                     ClockFace().Raised(kHead / 2 + 0.1f).OnFront(1.95f).Around(4);
+  const Model spire = HipRoof({3.9f, 2.8f, 3.9f}, kTeal) + Sphere(0.3f, kGold, 6).Raised(2.8f) + Pennant(1.3f, kRed).Raised(2.8f);
+  return shaft + head.Raised(kShaft) + spire.Raised(kShaft + kHead);
+}
+
+Model MarketStall(Color stripes, Color wares) {
+  return Block({3.f, 0.9f, 1.6f}, kWood).Grounded() + Dome(0.42f, wares, 5).Row(3, kRight * 0.95f).At(0.f, 0.9f, 0.3f) +
+         Post(0.07f, 2.3f, kWhite, 3).At(1.4f, 0.f, 0.f).Paired() + Awning(3.4f, stripes).Raised(2.7f).Around(2) +
+         Shadow({4.4f, 3.4f});
+}
+
+Model Square() {
+  const Model poles = Post(0.08f, 3.6f, kWhite, 4).At(5.2f, 0.f, 0.f).Paired();
+  return Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) + (poles + Bunting(10.4f).Raised(3.5f)).Turned(45.f).Paired();
+}
+
+Model BackHouse(Color wall, Color roof) {
+  constexpr Vec3 kSize{8.f, 4.8f, 5.5f};
+  const Model window = Window({1.2f, 1.3f}, kWhite, 1, 1).Raised(3.5f);
+  return Walls(kSize, wall) + AllRound(window, {kSize.x, kSize.z}, 2.5f) +
+         (GableRoof({kSize.z, 2.4f, kSize.x}, roof, wall).Turned(90.f) + Chimney().At(2.f, 1.2f, 0.6f)).Raised(kSize.y);
+}
+
+}  // namespace
+
+District OldTown() {
+  constexpr Roof kGable = Roof::GableToStreet;
+  constexpr Roof kRidge = Roof::RidgeAlongStreet;
+  const Model tree = RoundTree();
+  const Model cafe = Townhouse(kPeach, kTeal, kGable, kRed).At(-2.8f, 0.f, 1.f) + CafeTable(kRed).At(2.8f, 0.f, 3.4f) +
+                     tree.At(3.f, 0.f, -1.5f);
+  return {
+      .ground = kCobbles,
+      .frontages = {Terrace(Townhouse(kButter, kRed, kGable, kTeal), Townhouse(kPowder, kOrange, kGable, {})),
+                    Terrace(Townhouse(kRose, kBrick, kRidge, {}), Townhouse(kMint, kRed, kGable, kOrange)), cafe,
+                    Terrace(Townhouse(kLilac, kOrange, kGable, kPink), Townhouse(kCream, kRed, kRidge, kBlue)),
+                    Terrace(Townhouse(kPowder, kRed, kGable, {}), Townhouse(kButter, kPurple, kGable, kGreen))},
+      .backyards = {BackHouse(kCream, kRed) + DistantTree().At(3.f, 0.f, 4.6f), BackHouse(kRose, kOrange),
+                    BackHouse(kButter, kBrick) + DistantTree().At(-3.f, 0.f, -4.6f)},
+      .landmarks = {Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) + ClockTower().At(0.f, 0.f, 1.f) +
+                        PottedBush().At(3.f, 0.f, 4.f).Paired() + tree.At(4.f, 0.f, -3.5f).Paired(),
+                    Square() + Fountain(),
+                    Square() + MarketStall(kRed, kOrange).Turned(60.f).At(-2.8f, 0.f, 0.5f) +
+                        MarketStall(kGreen, kRed).Turned(-60.f).At(2.8f, 0.f, 0.5f)},
+      .clearing = Patch(Vec2(9.f), kGrass) + FlowerBed(5.f, kRed).Row(2, kForward * 4.f),
+  };
+}
+
+}  // namespace Content::Districts

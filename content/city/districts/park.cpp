@@ -1,0 +1,134 @@
+#include "content/city/districts/district.h"
+
+namespace Content::Districts {
+using namespace Palette;
+using namespace Props;
+using namespace Buildings;
+namespace {
+
+constexpr float kWheelRadius = 4.f;
+constexpr Vec3 kWheelHub{0.f, 5.9f, 0.f};
+constexpr float kWheelYaw = 60.f;
+constexpr int kGondolas = 8;
+
+Model BigWheelStand() {
+  const Model legs = Beam({2.6f, 0.f, 1.5f}, kWheelHub + kForward, 0.38f, kBlue).Paired().Around(2);
+  return legs + Slab(Outlines::Rounded(Outlines::Rectangle({7.f, 4.2f}), 1.f), 0.3f, kLilac) + Shadow({10.f, 6.f});
+}
+
+void AddBigWheel(GameObject& plot) {
+  static const ModelMeshes kWheel = [] {
+    const Model spokes = Beam(kZero, kUp * kWheelRadius, 0.13f, kWhite).Around(kGondolas, kForward);
+    const Model rims = Torus(kWheelRadius, 0.17f, kRed, 16, 4) + Torus(2.2f, 0.11f, kYellow, 16, 3);
+    const Model side = spokes.LitAtNight() + rims.Pitched(90.f).Glowing(0.3f) +
+                       Extrusion(Outlines::Star(1.1f, 0.6f), 0.3f, kYellow).Glowing(0.5f).At(0.f, 0.f, 0.55f);
+    return side.At(0.f, 0.f, 0.75f).Around(2);
+  }();
+  static const ModelMeshes kGondola = Lathe({{0.f, -1.6f}, {0.55f, -1.55f}, {0.75f, -0.95f}, {0.f, -0.95f}}, kWhite, 7) +
+                                      Lathe({{0.8f, -0.45f}, {0.f, 0.05f}}, kWhite, 7) + Post(0.07f, 0.6f, kWhite, 3).Raised(-1.f);
+  GameObject& wheel = Motion::AddSpinner(plot, kWheel, kWheelHub, kForward, 12.f, Euler(0.f, kWheelYaw, 0.f));
+  for (int i = 0; i < kGondolas; ++i) {
+    const Vec3 place = AngleAxis(360.f * i / kGondolas, kForward) * kUp * kWheelRadius;
+    Motion::AddHanger(wheel, kGondola, place).Get<MeshRenderer>()->tint = kToys[i % kToys.size()];
+  }
+}
+
+Model Duck() {
+  const Model head = Sphere(0.32f, kYellow, 6) + Block({0.26f, 0.1f, 0.3f}, kOrange).At(0.f, -0.08f, 0.36f);
+  return Dome(0.5f, kYellow, 6).Scaled({1.f, 1.f, 1.35f}) + head.At(0.f, 0.68f, 0.35f);
+}
+
+Model Pond() {
+  const Model water = Lathe({{4.7f, 0.06f}, {3.4f, 0.06f}, {0.f, 0.06f}}, kWater, 14).Painted([](const Vertex& vertex) {
+    return Length(vertex.position) > 4.f ? kShallows : kWater;
+  });
+  const Model lily = Disc(0.5f, kLeaf, 6).OnTop(0.08f) + Flower(kPink);
+  return water + Lathe({{5.4f, 0.f}, {5.05f, 0.3f}, {4.6f, 0.f}}, kPavement, 14) + lily.Row(2, {1.f, 0.f, 0.9f}) +
+         Rock().At(-4.6f, 0.f, -3.8f) + Bush().At(4.6f, 0.f, -4.2f) + Bush(kBlossom).At(4.9f, 0.f, 4.6f);
+}
+
+void AddDucks(GameObject& plot) {
+  static const ModelMeshes kFamily = [] {
+    const Model duck = Duck();
+    const Model duckling = duck.Scaled(0.8f).At(-2.9f, 0.f, 0.f);
+    return duck.Scaled(1.4f).At(-2.9f, 0.f, 0.f) + duckling.Turned(-38.f) + duckling.Turned(-66.f);
+  }();
+  Motion::AddSpinner(plot, kFamily, kUp * 0.06f, kUp, 16.f);
+}
+
+void AddCarousel(GameObject& plot) {
+  static const ModelMeshes kCarousel = [] {
+    const Model canopy = WedgedLathe({{3.9f, 3.f}, {3.9f, 3.45f}, {1.5f, 4.3f}, {0.f, 5.4f}}, {kPink, kWhite}, 16);
+    Model carousel = canopy + Sphere(0.35f, kGold, 6).Raised(5.5f) + Post(0.8f, 3.2f, kButter, 8).LitAtNight() +
+                     BandedLathe({{3.7f, 0.f}, {3.7f, 0.4f}, {0.f, 0.4f}}, {kPurple, kCream}, 16);
+    const Model mount = Duck().Scaled(1.3f).Raised(0.9f);
+    for (int i = 0; i < 5; ++i) {
+      carousel += (mount.Painted(kToys[i]) + Post(0.07f, 3.f, kGold, 3)).At(-2.8f, 0.f, 0.f).Turned(72.f * i);
+    }
+    return carousel;
+  }();
+  Motion::AddSpinner(plot, kCarousel, kZero, kUp, 25.f);
+}
+
+Model Slide() {
+  const Model tower = Post(0.12f, 3.2f, kYellow, 4).At(0.75f, 0.f, 0.75f).Around(4) + Box({1.8f, 0.2f, 1.8f}, kBlue).Raised(1.6f) +
+                      HipRoof({1.6f, 1.1f, 1.6f}, kBlue, 0.25f).Raised(3.1f);
+  const Outline chute{{0.9f, 1.8f}, {3.f, 0.4f}, {3.9f, 0.25f}, {3.9f, 0.f}, {2.9f, 0.1f}, {0.9f, 1.5f}};
+  return tower + Silhouette(chute, 1.1f, kRed).Glossy() + Shadow({3.f, 5.6f}).At(0.f, 0.f, 1.3f);
+}
+
+Model Swing() {
+  const Model frame = Beam({1.6f, 0.f, 0.9f}, {1.5f, 2.7f, 0.f}, 0.17f, kTeal).Paired().Around(2) +
+                      Beam({-1.7f, 2.7f, 0.f}, {1.7f, 2.7f, 0.f}, 0.2f, kOrange);
+  return frame + Beam({0.45f, 2.7f, 0.f}, {0.45f, 0.7f, 0.4f}, 0.06f, kWhite).Paired() +
+         Block({1.1f, 0.12f, 0.5f}, kRed).At(0.f, 0.6f, 0.4f);
+}
+
+Model RoundBed(Color petals) {
+  return BandedLathe({{2.3f, 0.f}, {2.1f, 0.3f}, {0.f, 0.4f}}, {kPavement, kDarkLeaf}, 10) +
+         (Flower(petals).Scaled(1.4f).At(1.5f, 0.f, 0.f).Around(9) + Flower(kWhite).Scaled(1.3f).At(0.55f, 0.1f, 0.f).Around(3)).Raised(0.2f);
+}
+
+Model Picnic() {
+  return Chequers(0.7f, 4, 4, kRed, kWhite).OnTop(0.01f) + Block({0.8f, 0.5f, 0.55f}, kWood).Grounded();
+}
+
+Model BalloonCart() {
+  Model cart = Block({1.8f, 0.9f, 1.1f}, kWhite).Raised(0.4f) + Wheel(0.45f, 0.15f, kRed, 6).At(0.98f, 0.45f, 0.f).Paired();
+  const Model balloon = Beam(kZero, kUp * 2.f, 0.04f, kWhite);
+  for (int i = 0; i < 4; ++i) {
+    cart += (balloon + Sphere(0.52f, kToys[i * 2], 7).Glossy().Raised(2.3f)).Pitched(16.f).Turned(90.f * i).Raised(1.f + 0.15f * i);
+  }
+  return cart + Shadow(1.6f);
+}
+
+}  // namespace
+
+District Park() {
+  const Model tree = RoundTree();
+  const Model cherry = RoundTree(kBlossom);
+  const Model maple = RoundTree(kOrange);
+  const Model hedges = Hedge(4.4f).At(3.6f, 0.f, 5.4f).Paired();
+  const Model paths = Patch({2.f, 12.f}, kSand) + Patch({12.f, 2.f}, kSand, 1).At(0.f, 0.f, -4.f);
+  const Model playground = Patch(Outlines::Rounded(Outlines::Rectangle({10.f, 8.f}), 2.5f), kSand) +
+                           Slide().Turned(30.f).At(-3.f, 0.f, -1.5f) + Swing().Turned(70.f).At(2.6f, 0.f, 0.f);
+  const Model fairground = Patch(Outlines::Ellipse(Vec2(11.f)), kSand);
+  return {
+      .ground = kGrass,
+      .frontages = {paths + hedges + cherry.At(3.6f, 0.f, 2.f) + RoundBed(kYellow).At(-3.5f, 0.f, 1.8f),
+                    playground.At(0.f, 0.f, 1.f),
+                    tree.Scaled(1.2f).At(-3.f, 0.f, 2.f) + Picnic().Turned(20.f).At(2.f, 0.f, 2.f) +
+                        maple.At(3.f, 0.f, -3.f) + FlowerBed(5.f, kRed).At(2.5f, 0.f, 5.2f),
+                    paths + hedges + BalloonCart().At(2.6f, 0.f, 3.f) + cherry.At(-3.6f, 0.f, 1.5f) + tree.At(4.f, 0.f, -1.2f),
+                    RoundBed(kPink).At(0.f, 0.f, 3.f) + Poplar().At(4.2f, 0.f, 3.6f).Paired() + tree.At(0.f, 0.f, -3.f)},
+      .backyards = {DistantTree().Row(2, {6.f, 0.f, 3.f}) + DistantTree(kBlossom).At(-2.f, 0.f, 4.f),
+                    DistantTree(kLightLeaf).Scaled(1.3f) + Fir().At(4.f, 0.f, 3.f),
+                    DistantTree(kOrange).At(2.f, 0.f, -3.f) + DistantTree().Scaled(1.2f).At(-2.f, 0.f, 2.f)},
+      .landmarks = {{fairground + BigWheelStand().Turned(kWheelYaw), AddBigWheel},
+                    {Pond(), AddDucks},
+                    {fairground + Shadow(5.f), AddCarousel}},
+      .clearing = RoundBed(kRed),
+  };
+}
+
+}  // namespace Content::Districts

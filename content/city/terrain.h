@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/city/districts/district.h"
+
+namespace Content {
+
+/// How a kind of land looks. Not for streets.
+const Districts::District& DistrictOf(Land land);
+
+/// The height of a cell's ground or water.
+float LevelOf(Land land);
+
+/// The ground or water of a cell without a street, with its shore, centred on the cell.
+Model Terrain(RoadCoordinates cell);
+
+/// The same number for a cell in every run, from 0 to 1, with no pattern among neighbours.
+float Noise(RoadCoordinates cell);
+
+}  // namespace Content

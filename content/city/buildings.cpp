@@ -36,7 +36,8 @@ Model RoofOf(const HouseStyle& style) {
   const Model chimney = Chimney().At(size.x * 0.22f, size.y * 0.35f, -size.z * 0.2f);
   switch (style.roofShape) {
     case Roof::GableToStreet: return TiledGable(size, style.roof, style.wall) + chimney;
-    case Roof::RidgeAlongStreet: return TiledGable({size.z, size.y, size.x}, style.roof, style.wall).Turned(90.f) + chimney;
+    case Roof::RidgeAlongStreet:
+      return TiledGable({size.z, size.y, size.x}, style.roof, style.wall).Turned(90.f) + chimney;
     case Roof::Hip: return HipRoof(size, style.roof, 0.5f) + chimney;
     case Roof::Flat: return FlatRoof(style.footprint, style.roof);
   }
@@ -74,9 +75,7 @@ Model House(const HouseStyle& style) {
   return house;
 }
 
-Model Walls(Vec3 size, Color color) {
-  return Block(size, color).Grounded(0.22f) + BoxShadow({size.x, size.z}, 1.3f);
-}
+Model Walls(Vec3 size, Color color) { return Block(size, color).Grounded(0.22f) + BoxShadow({size.x, size.z}, 1.3f); }
 
 Model FlatRoof(Vec2 footprint, Color rim, Color top) {
   constexpr float kHeight = 0.45f;
@@ -103,7 +102,8 @@ Model Awning(float width, Color stripes) {
 }
 
 Model Chimney() {
-  return Block({0.7f, 1.7f, 0.7f}, kBrick) + (Block({0.9f, 0.22f, 0.9f}, kCream) + Panel(Vec2(0.5f), kInk).OnTop(0.22f)).Raised(1.7f);
+  return Block({0.7f, 1.7f, 0.7f}, kBrick) +
+         (Block({0.9f, 0.22f, 0.9f}, kCream) + Panel(Vec2(0.5f), kInk).OnTop(0.22f)).Raised(1.7f);
 }
 
 Model Porthole(float radius) {

@@ -62,7 +62,8 @@ const Plot* PlotAt(RoadCoordinates cell, bool hasStreet) {
 Direction FacingOf(RoadCoordinates cell) {
   const CityMap& map = CityMap::Get();
   if (const Direction straight = map.StreetSideOf(cell); straight != Direction::None) return straight;
-  const auto side = std::ranges::find_if(kCompass, [&](Direction way) { return map.TileAt(cell.GetCoordinatesWithShiftAtOne(way)); });
+  const auto side =
+      std::ranges::find_if(kCompass, [&](Direction way) { return map.TileAt(cell.GetCoordinatesWithShiftAtOne(way)); });
   return side == kCompass.end() ? Direction::None : *side;
 }
 

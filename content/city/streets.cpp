@@ -76,8 +76,7 @@ Model AsphaltSquare() {
 }
 
 Model Straight() {
-  return Asphalt({kAsphaltWidth, kTileSize}) + SidePavement().Paired() +
-         Marking({0.26f, 2.f}).Row(3, kForward * 4.f);
+  return Asphalt({kAsphaltWidth, kTileSize}) + SidePavement().Paired() + Marking({0.26f, 2.f}).Row(3, kForward * 4.f);
 }
 
 Model Junction(Direction sides) {

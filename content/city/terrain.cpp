@@ -29,18 +29,22 @@ Model Ground(RoadCoordinates cell) {
   for (const auto& [east, north] : {std::pair(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
     ground.AddVertex(Vec3(east - 0.5f, 0.f, north - 0.5f) * float{kTileSize}, kUp, GroundColor(cell, east, north));
   }
-  const std::uint32_t middle = ground.AddVertex(kUp * -kDip, kUp, Lerp(ground.vertices[0].color, ground.vertices[2].color, 0.5f));
+  const std::uint32_t middle =
+      ground.AddVertex(kUp * -kDip, kUp, Lerp(ground.vertices[0].color, ground.vertices[2].color, 0.5f));
   for (std::uint32_t i = 0; i < middle; ++i) ground.AddTriangle(i, (i + 1) % middle, middle);
   return Model(std::move(ground));
 }
 
 // Each of these finishes the northern edge of a cell that lies `drop` above its neighbour.
 
-Model Bank(float drop, Color color) { return Panel({kTileSize, drop + 0.2f}, color).At(0.f, -drop / 2 - 0.1f, kHalfTile); }
+Model Bank(float drop, Color color) {
+  return Panel({kTileSize, drop + 0.2f}, color).At(0.f, -drop / 2 - 0.1f, kHalfTile);
+}
 
 Model Quay(float drop) {
   const Model bollard = Lathe({{0.2f, 0.f}, {0.2f, 0.45f}, {0.36f, 0.55f}, {0.f, 0.75f}}, kNavy, 5);
-  return (Block({kTileSize, drop + 0.4f, 0.8f}, kKerb).Grounded().Raised(-drop - 0.2f) + bollard.Row(2, kRight * 6.f).Raised(0.2f))
+  return (Block({kTileSize, drop + 0.4f, 0.8f}, kKerb).Grounded().Raised(-drop - 0.2f) +
+          bollard.Row(2, kRight * 6.f).Raised(0.2f))
       .At(0.f, 0.f, kHalfTile);
 }
 
@@ -65,7 +69,8 @@ Model Shore(float drop) {
     const float along = static_cast<float>(step) / kSteps;
     for (const Contour& contour : contours) {
       const float out = kHalfTile + contour.out + contour.wave * std::sin(2.f * kPi * along);
-      const std::uint32_t vertex = shore.AddVertex({(along - 0.5f) * kTileSize, contour.height, out}, kUp, contour.color);
+      const std::uint32_t vertex =
+          shore.AddVertex({(along - 0.5f) * kTileSize, contour.height, out}, kUp, contour.color);
       const auto before = static_cast<std::uint32_t>(vertex - contours.size());
       if (step > 0 && &contour != contours.data()) shore.AddQuad(vertex, vertex - 1, before - 1, before);
     }
@@ -79,9 +84,17 @@ const Districts::District& DistrictOf(Land land) {
   using namespace Districts;
   static const std::map<Land, District> kLooks = [] {
     std::map<Land, District> looks;
-    for (const auto& [kind, make] : {std::pair(Land::Beach, &Beach), {Land::BuildingSite, &BuildingSite}, {Land::BusinessCentre, &BusinessCentre},
-                                     {Land::Cottages, &Cottages}, {Land::Farm, &Farm}, {Land::Industry, &Industry}, {Land::OldTown, &OldTown},
-                                     {Land::Park, &Park}, {Land::Port, &Port}, {Land::Sea, &Sea}, {Land::Woods, &Woods}}) {
+    for (const auto& [kind, make] : {std::pair(Land::Beach, &Beach),
+                                     {Land::BuildingSite, &BuildingSite},
+                                     {Land::BusinessCentre, &BusinessCentre},
+                                     {Land::Cottages, &Cottages},
+                                     {Land::Farm, &Farm},
+                                     {Land::Industry, &Industry},
+                                     {Land::OldTown, &OldTown},
+                                     {Land::Park, &Park},
+                                     {Land::Port, &Port},
+                                     {Land::Sea, &Sea},
+                                     {Land::Woods, &Woods}}) {
       looks.emplace(kind, make());
     }
     looks.emplace(Land::Highway, District{.ground = kGrass});
@@ -90,7 +103,9 @@ const Districts::District& DistrictOf(Land land) {
   return kLooks.at(land);
 }
 
-float LevelOf(Land land) { return land == Land::Sea ? kSeaLevel : land == Land::Highway ? kCorridorLevel : kGroundHeight; }
+float LevelOf(Land land) {
+  return land == Land::Sea ? kSeaLevel : land == Land::Highway ? kCorridorLevel : kGroundHeight;
+}
 
 Model Terrain(RoadCoordinates cell) {
   const Land land = CityMap::LandAt(cell);

@@ -44,20 +44,23 @@ Model IceCreamKiosk() {
 }
 
 Model Surfboard(Color paint) {
-  return (Extrusion(Outlines::Ellipse({0.9f, 3.f}, 8), 0.14f, paint) + Panel({0.2f, 2.5f}, kWhite).OnFront(0.07f).Around(2))
+  return (Extrusion(Outlines::Ellipse({0.9f, 3.f}, 8), 0.14f, paint) +
+          Panel({0.2f, 2.5f}, kWhite).OnFront(0.07f).Around(2))
       .Raised(1.1f);
 }
 
 Model LifeguardTower() {
   constexpr float kDeck = 2.2f;
-  const Model cabin = Block({2.3f, 1.8f, 2.3f}, kRed) + Window({1.7f, 0.9f}, kWhite, 2, 1).Raised(1.1f).OnFront(1.15f).Around(4) +
+  const Model cabin = Block({2.3f, 1.8f, 2.3f}, kRed) +
+                      Window({1.7f, 0.9f}, kWhite, 2, 1).Raised(1.1f).OnFront(1.15f).Around(4) +
                       HipRoof({2.3f, 1.f, 2.3f}, kWhite).Raised(1.8f) + Pennant(1.6f, kYellow).Raised(2.6f);
   return Beam({1.6f, 0.f, 1.6f}, {1.1f, kDeck, 1.1f}, 0.24f, kWhite).Around(4) +
          (Box({3.4f, 0.2f, 3.4f}, kWood) + cabin).Raised(kDeck) + Shadow(2.8f);
 }
 
 Model Lighthouse() {
-  const Model tower = BandedLathe({{2.2f, 0.f}, {2.f, 1.3f}, {1.8f, 2.6f}, {1.6f, 3.9f}, {1.42f, 5.2f}, {1.25f, 6.4f}}, {kRed, kWhite});
+  const Model tower =
+      BandedLathe({{2.2f, 0.f}, {2.f, 1.3f}, {1.8f, 2.6f}, {1.6f, 3.9f}, {1.42f, 5.2f}, {1.25f, 6.4f}}, {kRed, kWhite});
   const Model gallery = Lathe({{1.25f, 6.2f}, {1.9f, 6.5f}, {1.9f, 6.9f}, {0.f, 6.9f}}, kNavy);
   const Model lantern = Post(1.f, 1.2f, kYellow, 8).Glowing().Raised(6.9f) + Dome(1.25f, kRed).Glossy().Raised(8.1f) +
                         Sphere(0.25f, kGold, 5).Raised(9.5f);

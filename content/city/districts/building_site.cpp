@@ -26,8 +26,11 @@ Model Bricks() {
 }
 
 Model Pipes() {
-  const Model pipe = BandedLathe({{0.f, -1.5f}, {0.42f, -1.5f}, {0.6f, -1.5f}, {0.6f, 1.5f}, {0.42f, 1.5f}, {0.f, 1.5f}},
-                                 {kInk, kWhite, kBlue, kWhite, kInk}, 7).Rolled(90.f).Raised(0.6f);
+  const Model pipe =
+      BandedLathe({{0.f, -1.5f}, {0.42f, -1.5f}, {0.6f, -1.5f}, {0.6f, 1.5f}, {0.42f, 1.5f}, {0.f, 1.5f}},
+                  {kInk, kWhite, kBlue, kWhite, kInk}, 7)
+          .Rolled(90.f)
+          .Raised(0.6f);
   return pipe.Row(2, kForward * 1.2f) + pipe.Raised(1.f) + Shadow({4.2f, 3.4f});
 }
 
@@ -35,11 +38,20 @@ Model Pipes() {
 Model Shell(int floors, Color girders) {
   constexpr float kHeight = 2.2f;
   const Model pillars = Block({0.45f, kHeight, 0.45f}, girders).Row(3, kRight * 3.1f).Row(2, kForward * 5.2f);
-  const Model brickwork = Extrusion({{-3.f, 0.f}, {-3.f, 1.9f}, {-1.4f, 1.9f}, {-1.4f, 1.2f}, {0.f, 1.2f}, {0.f, 0.6f}, {1.4f, 0.6f}, {1.4f, 0.f}},
-                                    0.35f, kBrick).Grounded(0.15f);
+  const Model brickwork = Extrusion({{-3.f, 0.f},
+                                     {-3.f, 1.9f},
+                                     {-1.4f, 1.9f},
+                                     {-1.4f, 1.2f},
+                                     {0.f, 1.2f},
+                                     {0.f, 0.6f},
+                                     {1.4f, 0.6f},
+                                     {1.4f, 0.f}},
+                                    0.35f, kBrick)
+                              .Grounded(0.15f);
   Model shell = BoxShadow({7.f, 6.f});
   for (int floor = 0; floor <= floors; ++floor) {
-    const Model wall = floor % 2 == 0 ? brickwork.At(0.f, 0.f, 2.6f) : brickwork.Scaled({0.85f, 1.f, 1.f}).Turned(90.f).At(3.1f, 0.f, 0.f).Paired();
+    const Model wall = floor % 2 == 0 ? brickwork.At(0.f, 0.f, 2.6f)
+                                      : brickwork.Scaled({0.85f, 1.f, 1.f}).Turned(90.f).At(3.1f, 0.f, 0.f).Paired();
     shell += (Block({7.2f, 0.3f, 6.2f}, kChrome) + pillars + wall.Raised(0.3f)).Raised(floor * kHeight);
   }
   return shell;
@@ -47,21 +59,27 @@ Model Shell(int floors, Color girders) {
 
 Model Digger() {
   const Model track = Silhouette(Outlines::Rounded(Outlines::Rectangle({3.2f, 0.9f}), 0.4f, 1), 0.7f, kTyre);
-  const Model cab = Block({1.5f, 1.3f, 1.5f}, kYellow) + Window({1.2f, 0.95f}, kYellow, 1, 1).Raised(0.7f).OnFront(0.75f).Around(4) +
+  const Model cab = Block({1.5f, 1.3f, 1.5f}, kYellow) +
+                    Window({1.2f, 0.95f}, kYellow, 1, 1).Raised(0.7f).OnFront(0.75f).Around(4) +
                     Block({1.7f, 0.15f, 1.7f}, kWhite).Raised(1.3f);
   const Vec3 elbow{0.f, 4.f, 2.4f}, wrist{0.f, 1.8f, 4.f};
-  const Model bucket = Silhouette({{0.4f, 0.3f}, {0.6f, -0.5f}, {0.f, -1.f}, {-1.f, -0.8f}, {-0.3f, 0.3f}}, 1.2f, kSteel);
+  const Model bucket =
+      Silhouette({{0.4f, 0.3f}, {0.6f, -0.5f}, {0.f, -1.f}, {-1.f, -0.8f}, {-0.3f, 0.3f}}, 1.2f, kSteel);
   return track.At(0.95f, 0.45f, 0.f).Paired() + BevelledBox({2.3f, 1.f, 2.8f}, 0.2f, kYellow).Glossy().Raised(0.85f) +
          cab.At(0.f, 1.8f, -0.3f) + Beam({0.f, 1.5f, 0.9f}, elbow, 0.5f, kYellow) + Beam(elbow, wrist, 0.4f, kYellow) +
          Sphere(0.42f, kTyre, 5).At(elbow) + bucket.At(wrist) + Shadow({3.8f, 4.6f});
 }
 
 Model MixerLorry() {
-  const Model drum = BandedLathe({{0.f, 0.f}, {0.8f, 0.1f}, {1.15f, 0.9f}, {1.15f, 1.6f}, {0.85f, 2.3f}, {0.5f, 3.f}, {0.f, 3.f}},
-                                 {kWhite, kRed}, 9).Glossy();
-  const Model cab = BevelledBox({2.f, 1.8f, 1.5f}, 0.25f, kOrange) + Window({1.5f, 0.8f}, kOrange, 1, 1).Raised(1.15f).OnFront(0.75f) +
+  const Model drum =
+      BandedLathe({{0.f, 0.f}, {0.8f, 0.1f}, {1.15f, 0.9f}, {1.15f, 1.6f}, {0.85f, 2.3f}, {0.5f, 3.f}, {0.f, 3.f}},
+                  {kWhite, kRed}, 9)
+          .Glossy();
+  const Model cab = BevelledBox({2.f, 1.8f, 1.5f}, 0.25f, kOrange) +
+                    Window({1.5f, 0.8f}, kOrange, 1, 1).Raised(1.15f).OnFront(0.75f) +
                     Window({0.95f, 0.8f}, kOrange, 1, 1).Raised(1.15f).OnSides(1.f);
-  return Block({1.8f, 0.45f, 4.4f}, kSteel).Raised(0.5f) + cab.At(0.f, 0.6f, 1.7f) + drum.Pitched(-75.f).At(0.f, 1.75f, 0.8f) +
+  return Block({1.8f, 0.45f, 4.4f}, kSteel).Raised(0.5f) + cab.At(0.f, 0.6f, 1.7f) +
+         drum.Pitched(-75.f).At(0.f, 1.75f, 0.8f) +
          Wheel(0.55f, 0.45f, kChrome, 6).At(0.95f, 0.55f, 0.f).Paired().Row(2, kForward * 2.9f) + Shadow({3.4f, 5.8f});
 }
 
@@ -83,11 +101,13 @@ void AddJib(GameObject& plot) {
   static const ModelMeshes kJib = [] {
     constexpr float kHook = 5.4f;
     const Vec3 peak{0.f, 2.6f, 0.f};
-    const Model cab = BevelledBox({1.7f, 1.5f, 1.9f}, 0.2f, kRed) + Window({1.3f, 0.9f}, kWhite, 1, 1).Raised(0.8f).OnFront(0.95f) +
+    const Model cab = BevelledBox({1.7f, 1.5f, 1.9f}, 0.2f, kRed) +
+                      Window({1.3f, 0.9f}, kWhite, 1, 1).Raised(0.8f).OnFront(0.95f) +
                       Window({1.3f, 0.9f}, kWhite, 1, 1).Raised(0.8f).OnSides(0.85f);
     const Model load = Beam(kZero, kUp * -2.f, 0.08f, kInk) + Box({2.6f, 0.45f, 0.6f}, kRed).Raised(-2.4f);
-    return cab.Raised(-0.9f) + Lattice(9.f, 0.8f).Pitched(90.f).At(0.f, 1.f, -2.8f) + Box({1.3f, 1.3f, 1.2f}, kSteel).At(0.f, 0.1f, -2.4f) +
-           Beam(kZero, peak, 0.3f, kYellow) + Beam(peak, {0.f, 1.4f, kHook}, 0.08f, kInk) + Beam(peak, {0.f, 1.4f, -2.4f}, 0.08f, kInk) +
+    return cab.Raised(-0.9f) + Lattice(9.f, 0.8f).Pitched(90.f).At(0.f, 1.f, -2.8f) +
+           Box({1.3f, 1.3f, 1.2f}, kSteel).At(0.f, 0.1f, -2.4f) + Beam(kZero, peak, 0.3f, kYellow) +
+           Beam(peak, {0.f, 1.4f, kHook}, 0.08f, kInk) + Beam(peak, {0.f, 1.4f, -2.4f}, 0.08f, kInk) +
            load.At(0.f, 0.6f, kHook);
   }();
   // It keeps to its own side of the street.
@@ -109,15 +129,22 @@ District BuildingSite() {
   const Model bricks = Bricks();
   const Model pit = Patch(Outlines::Ellipse({7.f, 5.f}, 9), kSoil);
   const Model shell = Shell(2, kRed);
-  const Model mast = (Block({2.6f, 0.6f, 2.6f}, kConcrete).Grounded() + Lattice(kMastHeight, 1.2f) + Shadow(2.4f)).At(kMastFoot);
+  const Model mast =
+      (Block({2.6f, 0.6f, 2.6f}, kConcrete).Grounded() + Lattice(kMastHeight, 1.2f) + Shadow(2.4f)).At(kMastFoot);
   return {
       .ground = kEarth,
-      .frontages = {shell + fence, sand.At(-2.8f, 0.f, 1.8f) + Pipes().Turned(20.f).At(2.8f, 0.f, 2.f) + gravel.At(1.f, 0.f, -3.f) + fence,
-                    MixerLorry().Turned(60.f).At(-1.5f, 0.f, 2.f) + bricks.Turned(80.f).At(3.8f, 0.f, 1.f) + sand.At(-1.f, 0.f, -3.f) + fence,
-                    Shell(1, kBlue) + fence, SiteHut().At(-2.5f, 0.f, 0.f) + bricks.At(3.f, 0.f, 3.f) + Drum(kRed).At(2.f, 0.f, -1.f) + fence},
-      .backyards = {shell, pit + sand.At(3.f, 0.f, 3.f), Shell(3, kBlue), gravel.At(-2.f, 0.f, 2.f) + bricks.At(3.f, 0.f, -2.f), sand.Scaled(1.6f)},
+      .frontages = {shell + fence,
+                    sand.At(-2.8f, 0.f, 1.8f) + Pipes().Turned(20.f).At(2.8f, 0.f, 2.f) + gravel.At(1.f, 0.f, -3.f) +
+                        fence,
+                    MixerLorry().Turned(60.f).At(-1.5f, 0.f, 2.f) + bricks.Turned(80.f).At(3.8f, 0.f, 1.f) +
+                        sand.At(-1.f, 0.f, -3.f) + fence,
+                    Shell(1, kBlue) + fence,
+                    SiteHut().At(-2.5f, 0.f, 0.f) + bricks.At(3.f, 0.f, 3.f) + Drum(kRed).At(2.f, 0.f, -1.f) + fence},
+      .backyards = {shell, pit + sand.At(3.f, 0.f, 3.f), Shell(3, kBlue),
+                    gravel.At(-2.f, 0.f, 2.f) + bricks.At(3.f, 0.f, -2.f), sand.Scaled(1.6f)},
       .landmarks = {{mast + bricks.At(-3.6f, 0.f, 2.f) + sand.At(3.f, 0.f, -3.f) + fence, AddJib},
-                    pit.At(1.5f, 0.f, 2.f) + Digger().Turned(50.f).At(-2.f, 0.f, -0.5f) + Heap(kSoil).At(3.f, 0.f, -3.f) + fence},
+                    pit.At(1.5f, 0.f, 2.f) + Digger().Turned(50.f).At(-2.f, 0.f, -0.5f) +
+                        Heap(kSoil).At(3.f, 0.f, -3.f) + fence},
       .clearing = pit + fence,
   };
 }

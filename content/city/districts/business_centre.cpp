@@ -35,10 +35,12 @@ Model Offices(float width, int floors, Color wall, Color glass, Color trim) {
 Model Tower(float width, int floors, Color wall, Color glass, Color trim) {
   constexpr float kLobby = 2.3f;
   const Model front = Window({width - 1.4f, 1.8f}, kWhite, 3, 1).Raised(0.95f).OnFront(width / 2 - 0.2f).Around(4);
-  const Model aerial = Block({1.6f, 0.9f, 1.3f}, kChrome) + Post(0.06f, 2.4f, kSteel, 3) + Sphere(0.2f, kRed, 4).Glowing().Raised(2.4f);
+  const Model aerial =
+      Block({1.6f, 0.9f, 1.3f}, kChrome) + Post(0.06f, 2.4f, kSteel, 3) + Sphere(0.2f, kRed, 4).Glowing().Raised(2.4f);
   return Walls({width - 0.4f, kLobby, width - 0.4f}, trim) + front +
          Block({3.f, 0.25f, 1.5f}, trim).At(0.f, kLobby - 0.2f, width / 2 + 0.5f) +
-         Offices(width, floors, wall, glass, trim).Raised(kLobby) + aerial.At(-1.f, kLobby + floors * kFloorHeight + 0.6f, -1.f);
+         Offices(width, floors, wall, glass, trim).Raised(kLobby) +
+         aerial.At(-1.f, kLobby + floors * kFloorHeight + 0.6f, -1.f);
 }
 
 Model RoundTower(float radius, int floors, Color band, Color glass) {
@@ -52,38 +54,46 @@ Model RoundTower(float radius, int floors, Color band, Color glass) {
 Model TelevisionTower() {
   const Model pod = BandedLathe({{0.5f, 4.6f}, {2.4f, 5.6f}, {2.6f, 5.9f}, {2.6f, 6.9f}, {2.4f, 7.2f}, {0.4f, 8.f}},
                                 {kWhite, kRed, kDarkGlass, kRed, kWhite}, 14);
-  const Model mast = BandedLathe({{0.4f, 8.f}, {0.3f, 9.f}, {0.2f, 10.f}, {0.12f, 11.f}, {0.f, 12.f}}, {kRed, kWhite}, 6);
+  const Model mast =
+      BandedLathe({{0.4f, 8.f}, {0.3f, 9.f}, {0.2f, 10.f}, {0.12f, 11.f}, {0.f, 12.f}}, {kRed, kWhite}, 6);
   return Lathe({{2.f, 0.f}, {1.f, 1.4f}, {0.6f, 4.8f}}, kWhite, 10).Grounded(0.2f) + pod.Glossy() + mast +
          Porthole(0.42f).Raised(6.4f).OnFront(2.6f).Around(10) + Shadow(3.4f);
 }
 
 void AddGlobe(GameObject& plot) {
-  static const ModelMeshes kGlobe = Sphere(1.7f, kBlue, 14).Glossy() + Torus(2.5f, 0.17f, kGold, 16, 4).Glossy().Rolled(24.f) +
+  static const ModelMeshes kGlobe = Sphere(1.7f, kBlue, 14).Glossy() +
+                                    Torus(2.5f, 0.17f, kGold, 16, 4).Glossy().Rolled(24.f) +
                                     Sphere(0.45f, kOrange, 7).At(2.5f, 0.f, 0.f).Rolled(24.f);
   Motion::AddSpinner(plot, kGlobe, kUp * 3.6f, kUp, 30.f);
 }
 
-Model Planter() { return Block({1.5f, 0.5f, 1.5f}, kWhite) + Panel(Vec2(1.2f), kGrass).OnTop(0.5f) + Poplar().Scaled(0.8f); }
+Model Planter() {
+  return Block({1.5f, 0.5f, 1.5f}, kWhite) + Panel(Vec2(1.2f), kGrass).OnTop(0.5f) + Poplar().Scaled(0.8f);
+}
 
 }  // namespace
 
 District BusinessCentre() {
   const Model planters = Planter().At(5.f, 0.f, 4.6f);
   const Model lawn = Patch(Outlines::Rounded(Outlines::Rectangle(Vec2(10.f)), 2.f), kGrass);
-  const Model flags = Pennant(4.f, kRed).At(-1.6f, 0.f, 0.f) + Pennant(4.f, kYellow) + Pennant(4.f, kBlue).At(1.6f, 0.f, 0.f);
-  const Model stepped = Tower(7.f, 2, kWhite, kTeal, kOrange) + Offices(4.f, 2, kWhite, kTeal, kOrange).At(0.6f, 6.3f, 0.f);
+  const Model flags =
+      Pennant(4.f, kRed).At(-1.6f, 0.f, 0.f) + Pennant(4.f, kYellow) + Pennant(4.f, kBlue).At(1.6f, 0.f, 0.f);
+  const Model stepped =
+      Tower(7.f, 2, kWhite, kTeal, kOrange) + Offices(4.f, 2, kWhite, kTeal, kOrange).At(0.6f, 6.3f, 0.f);
   const auto behind = [](int floors, Color wall, Color glass) {
     return Offices(6.5f, floors, wall, glass, kWhite) + BoxShadow(Vec2(6.5f), 1.3f);
   };
   return {
       .ground = kPaving,
-      .frontages = {Tower(6.f, 4, kWhite, kBlue, kNavy) + planters, lawn + RoundTower(3.2f, 5, kWhite, kDarkGlass) + planters,
+      .frontages = {Tower(6.f, 4, kWhite, kBlue, kNavy) + planters,
+                    lawn + RoundTower(3.2f, 5, kWhite, kDarkGlass) + planters,
                     Tower(6.f, 3, kNavy, kGlass, kYellow) + planters.Paired(), stepped.At(0.f, 0.f, -0.5f) + planters,
                     Tower(5.6f, 5, kLilac, kDarkGlass, kPurple) + planters},
       .backyards = {behind(7, kPowder, kBlue), behind(6, kNavy, kGlass), RoundTower(3.f, 7, kRose, kDarkGlass)},
       .landmarks = {lawn + TelevisionTower().At(0.f, 0.f, 1.f),
                     {lawn + Lathe({{2.2f, 0.f}, {2.2f, 0.5f}, {0.7f, 0.6f}, {0.35f, 2.2f}}, kWhite) + Shadow(3.f) +
-                         flags.At(0.f, 0.f, -4.5f), AddGlobe}},
+                         flags.At(0.f, 0.f, -4.5f),
+                     AddGlobe}},
       .clearing = lawn + FlowerBed(6.f, kPurple).Row(2, kForward * 5.f),
   };
 }

@@ -39,7 +39,8 @@ Model ToadstoolHouse() {
   constexpr float kCap = 3.9f;
   const Model stem = Lathe({{2.3f, 0.f}, {2.5f, 1.2f}, {2.1f, 3.2f}}, kCream, 12).Grounded(0.2f);
   const Model spot = Dome(0.62f, kWhite, 8).Scaled({1.f, 0.3f, 1.f}).Raised(kCap - 0.14f);
-  const Model cap = Dome(kCap, kRed, 16).Glossy() + spot.Pitched(68.f).Around(8) + spot.Pitched(34.f).Turned(20.f).Around(5);
+  const Model cap =
+      Dome(kCap, kRed, 16).Glossy() + spot.Pitched(68.f).Around(8) + spot.Pitched(34.f).Turned(20.f).Around(5);
   const Model windows = Porthole(0.55f).Raised(1.5f).OnFront(2.48f).Turned(62.f).Paired();
   return stem + cap.Scaled({1.f, 0.75f, 1.f}).Raised(3.f) + Door(kTeal).OnFront(2.5f) + windows + Shadow(4.6f);
 }
@@ -53,7 +54,8 @@ District Cottages() {
     return HouseStyle{.footprint = {6.4f, 5.f}, .wall = wall, .roofShape = shape, .roof = roof, .shutters = shutters};
   };
   const auto behind = [](Color wall, Color roof) {
-    return House({.wall = wall, .roofShape = Roof::Hip, .roof = roof}).At(-1.5f, 0.f, 0.f) + DistantTree().At(4.f, 0.f, 3.f);
+    return House({.wall = wall, .roofShape = Roof::Hip, .roof = roof}).At(-1.5f, 0.f, 0.f) +
+           DistantTree().At(4.f, 0.f, 3.f);
   };
   const Model garden = FrontGarden(pickets, kPink);
   return {

@@ -9,7 +9,9 @@ namespace {
 constexpr Vec3 kWindmillHub{0.f, 5.9f, 2.3f};
 constexpr float kWindmillYaw = 50.f;
 
-Model Eyes(float apart) { return (Disc(0.11f, kWhite, 5) + Disc(0.06f, kInk, 4).OnFront(0.f)).At(apart, 0.f, 0.f).Paired(); }
+Model Eyes(float apart) {
+  return (Disc(0.11f, kWhite, 5) + Disc(0.06f, kInk, 4).OnFront(0.f)).At(apart, 0.f, 0.f).Paired();
+}
 
 Model Legs(Vec2 apart, float height, Color color) {
   return Post(0.14f, height, color, 3).At(apart.x, 0.f, 0.f).Paired().Row(2, kForward * apart.y);
@@ -27,11 +29,14 @@ Model Cow() {
   const Model body = BevelledBox({1.4f, 1.25f, 2.3f}, 0.28f, kWhite) + blotches.Raised(0.62f).OnSides(0.7f) +
                      blotches.OnTop(1.25f).Turned(90.f);
   const Model head = Block({0.9f, 0.95f, 0.8f}, kWhite) + Block({1.f, 0.45f, 0.5f}, kRose).At(0.f, -0.02f, 0.4f) +
-                     Eyes(0.22f).Raised(0.68f).OnFront(0.4f) + Cone(0.13f, 0.4f, kButter, 3).At(0.35f, 0.95f, 0.f).Paired();
+                     Eyes(0.22f).Raised(0.68f).OnFront(0.4f) +
+                     Cone(0.13f, 0.4f, kButter, 3).At(0.35f, 0.95f, 0.f).Paired();
   return body.Raised(0.55f) + head.At(0.f, 1.3f, 1.3f) + Legs({0.42f, 1.4f}, 0.7f, kWhite) + Shadow({2.4f, 3.4f});
 }
 
-Model Haystack() { return Lathe({{1.3f, 0.f}, {1.35f, 0.9f}, {0.8f, 1.9f}, {0.f, 2.3f}}, kStraw, 8).Grounded(0.2f) + Shadow(1.9f); }
+Model Haystack() {
+  return Lathe({{1.3f, 0.f}, {1.35f, 0.9f}, {0.8f, 1.9f}, {0.f, 2.3f}}, kStraw, 8).Grounded(0.2f) + Shadow(1.9f);
+}
 
 Model Scarecrow() {
   const Model head = Sphere(0.42f, kPeach, 6) + Eyes(0.16f).OnFront(0.4f) +
@@ -41,9 +46,11 @@ Model Scarecrow() {
 }
 
 Model Tractor() {
-  const Model cab = Block({1.4f, 1.1f, 1.3f}, kGlass).Raised(1.6f) + BevelledBox({1.8f, 0.25f, 1.7f}, 0.1f, kWhite).Raised(2.7f);
+  const Model cab =
+      Block({1.4f, 1.1f, 1.3f}, kGlass).Raised(1.6f) + BevelledBox({1.8f, 0.25f, 1.7f}, 0.1f, kWhite).Raised(2.7f);
   return BevelledBox({1.5f, 1.1f, 3.2f}, 0.25f, kRed).Glossy().Raised(0.6f) + cab.At(0.f, 0.f, -0.7f) +
-         Post(0.12f, 1.f, kTyre).At(0.4f, 1.6f, 0.9f) + Wheel(0.95f, 0.6f, kYellow, 9).At(1.05f, 0.95f, -0.8f).Paired() +
+         Post(0.12f, 1.f, kTyre).At(0.4f, 1.6f, 0.9f) +
+         Wheel(0.95f, 0.6f, kYellow, 9).At(1.05f, 0.95f, -0.8f).Paired() +
          Wheel(0.55f, 0.4f, kYellow, 6).At(0.9f, 0.55f, 1.1f).Paired() + Shadow({3.6f, 4.4f});
 }
 
@@ -57,9 +64,7 @@ Model VegetablePatch(const Model& vegetable) {
   return Field(kSoil.Shaded(1.12f), 0.2f) + vegetable.Row(5, kRight * 2.05f).Row(3, kForward * 3.f).Raised(0.15f);
 }
 
-Model Pumpkin() {
-  return Dome(0.75f, kOrange, 6).Grounded(0.2f) + Post(0.1f, 0.3f, kDarkLeaf, 3).Raised(0.7f);
-}
+Model Pumpkin() { return Dome(0.75f, kOrange, 6).Grounded(0.2f) + Post(0.1f, 0.3f, kDarkLeaf, 3).Raised(0.7f); }
 
 Model Sunflower() {
   const Model head = Decal(Outlines::Star(0.75f, 0.48f, 7), kYellow) + Disc(0.34f, kDarkWood, 6).OnFront(0.f);
@@ -69,30 +74,34 @@ Model Sunflower() {
 Model Barn() {
   constexpr float kDepth = 6.f;
   const Outline front{{-3.f, 0.f}, {-3.f, 2.8f}, {-2.f, 4.5f}, {0.f, 5.4f}, {2.f, 4.5f}, {3.f, 2.8f}, {3.f, 0.f}};
-  const Outline roof{{-3.45f, 2.6f}, {-2.2f, 4.75f}, {0.f, 5.75f}, {2.2f, 4.75f}, {3.45f, 2.6f}, {3.1f, 2.5f},
-                     {2.f, 4.45f},   {0.f, 5.35f},   {-2.f, 4.45f}, {-3.1f, 2.5f}};
+  const Outline roof{{-3.45f, 2.6f}, {-2.2f, 4.75f}, {0.f, 5.75f}, {2.2f, 4.75f}, {3.45f, 2.6f},
+                     {3.1f, 2.5f},   {2.f, 4.45f},   {0.f, 5.35f}, {-2.f, 4.45f}, {-3.1f, 2.5f}};
   const Model brace = Panel({3.2f, 0.22f}, kWhite).Rolled(42.f).Paired();
-  const Model doors = Panel({2.9f, 2.7f}, kWhite) + Panel({2.45f, 2.25f}, kRed.Shaded(0.85f)).OnFront(0.f) + brace.OnFront(0.02f);
-  return Extrusion(front, kDepth, kRed).Grounded(0.2f) + Extrusion(roof, kDepth + 0.8f, kChrome).Faceted().Grounded(0.2f) +
+  const Model doors =
+      Panel({2.9f, 2.7f}, kWhite) + Panel({2.45f, 2.25f}, kRed.Shaded(0.85f)).OnFront(0.f) + brace.OnFront(0.02f);
+  return Extrusion(front, kDepth, kRed).Grounded(0.2f) +
+         Extrusion(roof, kDepth + 0.8f, kChrome).Faceted().Grounded(0.2f) +
          (doors.Raised(1.35f) + Porthole(0.6f).Raised(3.8f)).OnFront(kDepth / 2).Around(2) +
          AlongSides(Window(Vec2(1.2f)).Raised(1.5f), {6.f, kDepth}, 2.5f) + BoxShadow({6.f, kDepth}, 1.4f);
 }
 
 Model Silo() {
-  return BandedLathe({{1.5f, 0.f}, {1.5f, 1.8f}, {1.5f, 2.1f}, {1.5f, 3.9f}, {1.5f, 4.2f}, {1.5f, 5.6f}}, {kPowder, kWhite}, 10) +
+  return BandedLathe({{1.5f, 0.f}, {1.5f, 1.8f}, {1.5f, 2.1f}, {1.5f, 3.9f}, {1.5f, 4.2f}, {1.5f, 5.6f}},
+                     {kPowder, kWhite}, 10) +
          Dome(1.65f, kRed, 10).Glossy().Raised(5.6f) + Shadow(2.3f);
 }
 
 Model WindmillTower() {
   const Model tower = BandedLathe({{2.7f, 0.f}, {2.6f, 0.7f}, {1.7f, 5.3f}}, {kStone, kCream}, 10);
   return tower + Lathe({{2.15f, 5.2f}, {1.9f, 6.4f}, {1.1f, 7.3f}, {0.f, 7.7f}}, kRed, 10).Glossy(0.5f) +
-         Door(kBlue).Pitched(-9.f).OnFront(2.75f) + Porthole(0.5f).Pitched(-11.f).Raised(3.3f).OnFront(2.12f).Around(4) +
-         Shadow(3.9f);
+         Door(kBlue).Pitched(-9.f).OnFront(2.75f) +
+         Porthole(0.5f).Pitched(-11.f).Raised(3.3f).OnFront(2.12f).Around(4) + Shadow(3.9f);
 }
 
 void AddSails(GameObject& plot) {
   static const ModelMeshes kSails = [] {
-    const Model cloth = Box({1.35f, 3.f, 0.08f}, kWhite) + Panel({1.35f, 0.3f}, kRed).Row(3, kUp).Raised(1.5f).OnFront(0.04f).Around(2);
+    const Model cloth =
+        Box({1.35f, 3.f, 0.08f}, kWhite) + Panel({1.35f, 0.3f}, kRed).Row(3, kUp).Raised(1.5f).OnFront(0.04f).Around(2);
     const Model sail = Box({0.22f, 4.2f, 0.22f}, kDarkWood) + cloth.At(0.75f, 1.15f, 0.f);
     return sail.Glowing(0.25f).Around(4, kForward) + Sphere(0.5f, kYellow, 8);
   }();
@@ -113,8 +122,7 @@ District Farm() {
   return {
       .ground = kLightGrass,
       .frontages = {wheat + Scarecrow().Turned(35.f).At(1.f, 0.f, 3.f) + fence,
-                    flock + RoundTree().At(3.5f, 0.f, -3.f) + fence,
-                    VegetablePatch(Pumpkin()) + fence,
+                    flock + RoundTree().At(3.5f, 0.f, -3.f) + fence, VegetablePatch(Pumpkin()) + fence,
                     Tractor().Turned(50.f).At(-2.f, 0.f, 2.f) + hay.At(3.f, 0.f, 2.f) + hay.At(1.f, 0.f, -2.5f) + fence,
                     VegetablePatch(Sunflower()) + fence,
                     cow.Turned(55.f).At(-2.5f, 0.f, 2.5f) + cow.Turned(-60.f).At(2.5f, 0.f, 0.5f) +

@@ -14,9 +14,11 @@ Model SawtoothHall(Vec3 size, Color wall, Color roof) {
   constexpr int kTeeth = 3;
   constexpr float kRise = 1.5f;
   const float tooth = size.z / kTeeth;
-  const Model slope = Panel({size.x + 0.4f, Length(Vec2(tooth, kRise)) + 0.2f}, roof).Pitched(Degrees(std::atan2(kRise, tooth)) - 90.f);
+  const Model slope =
+      Panel({size.x + 0.4f, Length(Vec2(tooth, kRise)) + 0.2f}, roof).Pitched(Degrees(std::atan2(kRise, tooth)) - 90.f);
   const Model bay = Silhouette({{tooth / 2, 0.f}, {-tooth / 2, 0.f}, {-tooth / 2, kRise}}, size.x, wall) +
-                    slope.Raised(kRise / 2 + 0.05f) + Window({size.x - 1.f, 1.f}, kWhite, 4, 1).Raised(0.75f).OnBack(tooth / 2);
+                    slope.Raised(kRise / 2 + 0.05f) +
+                    Window({size.x - 1.f, 1.f}, kWhite, 4, 1).Raised(0.75f).OnBack(tooth / 2);
   return Walls(size, wall) + bay.Row(kTeeth, kForward * tooth).Raised(size.y) +
          AlongSides(Window({1.6f, 1.5f}, kWhite, 3, 2).Raised(1.7f), {size.x, size.z}, 2.2f) +
          Shutter({3.f, 2.3f}, roof).OnFront(size.z / 2).Around(2);
@@ -24,28 +26,42 @@ Model SawtoothHall(Vec3 size, Color wall, Color roof) {
 
 Model Stack(float height) {
   std::vector<Vec2> profile;
-  for (const float share : {0.f, 0.45f, 0.59f, 0.73f, 0.87f, 1.f}) profile.push_back({Lerp(1.05f, 0.7f, share), height * share});
+  for (const float share : {0.f, 0.45f, 0.59f, 0.73f, 0.87f, 1.f})
+    profile.push_back({Lerp(1.05f, 0.7f, share), height * share});
   return BandedLathe(profile, {kRed, kWhite}, 10) + Disc(0.7f, kInk, 10).OnTop(height - 0.05f) + Shadow(1.7f);
 }
 
 Model Tank(Color band) {
   return BandedLathe({{2.f, 0.f}, {2.f, 1.7f}, {2.f, 2.5f}, {2.f, 3.4f}, {1.3f, 4.1f}, {0.f, 4.3f}},
-                     {kChrome, band, kChrome, band, band}, 12).Glossy(0.6f).Grounded(0.2f) + Shadow(2.9f);
+                     {kChrome, band, kChrome, band, band}, 12)
+             .Glossy(0.6f)
+             .Grounded(0.2f) +
+         Shadow(2.9f);
 }
 
 Model GasBall(Color paint) {
-  return Sphere(2.4f, paint, 12).Glossy().Grounded(0.2f).Raised(3.1f) + Torus(2.45f, 0.16f, kWhite, 12, 3).Raised(3.1f) +
+  return Sphere(2.4f, paint, 12).Glossy().Grounded(0.2f).Raised(3.1f) +
+         Torus(2.45f, 0.16f, kWhite, 12, 3).Raised(3.1f) +
          Beam({2.5f, 0.f, 0.f}, {2.35f, 3.1f, 0.f}, 0.28f, kSteel).Around(5) + Shadow(3.2f);
 }
 
 /// Along the street, with a loop in it.
 Model Pipeline(Color paint) {
-  const Model half = Tube({{5.8f, 0.f, 0.f}, {5.4f, 0.7f, 0.f}, {1.9f, 0.7f, 0.f}, {1.4f, 1.2f, 0.f}, {1.4f, 2.f, 0.f}, {0.9f, 2.5f, 0.f}, {0.f, 2.5f, 0.f}},
+  const Model half = Tube({{5.8f, 0.f, 0.f},
+                           {5.4f, 0.7f, 0.f},
+                           {1.9f, 0.7f, 0.f},
+                           {1.4f, 1.2f, 0.f},
+                           {1.4f, 2.f, 0.f},
+                           {0.9f, 2.5f, 0.f},
+                           {0.f, 2.5f, 0.f}},
                           0.3f, paint, 5);
   return (half.Glossy() + Block({0.4f, 1.1f, 0.85f}, kSteel).At(3.6f, 0.f, 0.f)).Paired();
 }
 
-Model Drums() { return Drum(kBlue) + Drum(kRed).At(1.1f, 0.f, 0.2f) + Drum(kYellow).At(0.5f, 0.f, -0.9f) + Shadow(1.9f).At(0.5f, 0.f, -0.2f); }
+Model Drums() {
+  return Drum(kBlue) + Drum(kRed).At(1.1f, 0.f, 0.2f) + Drum(kYellow).At(0.5f, 0.f, -0.9f) +
+         Shadow(1.9f).At(0.5f, 0.f, -0.2f);
+}
 
 Model Cog(Color paint) {
   constexpr int kTeeth = 8;
@@ -73,7 +89,8 @@ void AddStackSmoke(GameObject& plot) {
 
 Model Works(Color wall, Color trim) {
   constexpr Vec3 kSize{7.f, 3.4f, 7.5f};
-  return Walls(kSize, wall) + FlatRoof({kSize.x, kSize.z}, trim).Raised(kSize.y) + Shutter({3.4f, 2.4f}, trim).OnFront(kSize.z / 2) +
+  return Walls(kSize, wall) + FlatRoof({kSize.x, kSize.z}, trim).Raised(kSize.y) +
+         Shutter({3.4f, 2.4f}, trim).OnFront(kSize.z / 2) +
          AlongSides(Porthole(0.75f).Raised(1.9f), {kSize.x, kSize.z}, 2.2f);
 }
 
@@ -90,12 +107,14 @@ District Industry() {
       .ground = kYard,
       .frontages = {brickHall.At(-1.f, 0.f, 0.f) + drums.At(3.8f, 0.f, 4.f) + Stack(6.f).At(4.f, 0.f, -2.f) + hazard,
                     tanks + Pipeline(kYellow).At(0.f, 0.f, 4.4f),
-                    SawtoothHall({7.f, 3.f, 7.5f}, kPowder, kOrange).At(1.f, 0.f, 0.f) + crates.At(-4.2f, 0.f, 4.f) + hazard,
+                    SawtoothHall({7.f, 3.f, 7.5f}, kPowder, kOrange).At(1.f, 0.f, 0.f) + crates.At(-4.2f, 0.f, 4.f) +
+                        hazard,
                     GasBall(kMint).At(-1.f, 0.f, 0.f) + drums.At(3.5f, 0.f, 1.f) + Pipeline(kRed).At(0.f, 0.f, 4.4f),
                     Works(kButter, kTeal) + Stack(3.f).Scaled(0.7f).Row(2, kForward * 3.f).Raised(3.6f) + hazard},
       .backyards = {brickHall + stack.At(4.6f, 0.f, 3.f), tanks, Works(kPeach, kNavy) + stack.At(-4.8f, 0.f, 0.f)},
       .landmarks = {{SawtoothHall({9.f, 3.2f, 6.f}, kBrick, kTeal).At(0.f, 0.f, -2.f) + stack.At(kStacks[0]) +
-                         stack.At(kStacks[1]) + hazard, AddStackSmoke},
+                         stack.At(kStacks[1]) + hazard,
+                     AddStackSmoke},
                     {Works(kLilac, kNavy).At(0.f, 0.f, 0.5f) + hazard, AddCogs}},
       .clearing = drums.At(-3.f, 0.f, -2.f) + Crate().At(3.f, 0.f, 0.f) + hazard,
   };

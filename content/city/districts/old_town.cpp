@@ -11,8 +11,13 @@ constexpr float kHouseWidth = 5.2f;
 
 Model Townhouse(Color wall, Color roof, Roof shape, std::optional<Color> awning) {
   const Model timber = Panel({kHouseWidth, 0.22f}, kWhite).Raised(kStoreyHeight + 0.2f);
-  const Model house = House({.footprint = Vec2(kHouseWidth), .storeys = 2, .wall = wall, .roofShape = shape, .roof = roof,
-                             .roofHeight = 2.5f, .awning = awning});
+  const Model house = House({.footprint = Vec2(kHouseWidth),
+                             .storeys = 2,
+                             .wall = wall,
+                             .roofShape = shape,
+                             .roof = roof,
+                             .roofHeight = 2.5f,
+                             .awning = awning});
   const Model flowerBox = Block({1.3f, 0.3f, 0.4f}, kDarkWood) + Block({1.2f, 0.22f, 0.34f}, kPink).Raised(0.3f);
   return house + timber.OnFront(kHouseWidth / 2).Around(4) +
          (awning ? Model() : flowerBox.At(kHouseWidth / 4, 2.7f, kHouseWidth / 2 + 0.2f).Paired());
@@ -34,7 +39,8 @@ Model CafeTable(Color stripes) {
 Model ClockFace() {
   const Model hands = Panel({0.17f, 0.95f}, kInk).Raised(0.42f) + Panel({0.2f, 0.7f}, kInk).Raised(0.3f).Rolled(115.f);
   const Model hours = Panel({0.13f, 0.2f}, kRed).Raised(1.f).Around(12, kForward);
-  return Disc(1.45f, kGold, 16) + Disc(1.22f, kWhite, 16).LitAtNight().Glowing(0.4f).OnFront(0.f) + (hands + hours).OnFront(0.03f);
+  return Disc(1.45f, kGold, 16) + Disc(1.22f, kWhite, 16).LitAtNight().Glowing(0.4f).OnFront(0.f) +
+         (hands + hours).OnFront(0.03f);
 }
 
 Model ClockTower() {
@@ -45,7 +51,8 @@ Model ClockTower() {
                       Pane(Outlines::Arch({0.9f, 1.7f})).LitAtNight().Raised(2.2f).OnSides(1.7f);
   const Model head = Block({4.3f, 0.3f, 4.3f}, kWhite) + Block({3.9f, kHead, 3.9f}, kCream) +
                      ClockFace().Raised(kHead / 2 + 0.1f).OnFront(1.95f).Around(4);
-  const Model spire = HipRoof({3.9f, 2.8f, 3.9f}, kTeal) + Sphere(0.3f, kGold, 6).Raised(2.8f) + Pennant(1.3f, kRed).Raised(2.8f);
+  const Model spire =
+      HipRoof({3.9f, 2.8f, 3.9f}, kTeal) + Sphere(0.3f, kGold, 6).Raised(2.8f) + Pennant(1.3f, kRed).Raised(2.8f);
   return shaft + head.Raised(kShaft) + spire.Raised(kShaft + kHead);
 }
 
@@ -57,7 +64,8 @@ Model MarketStall(Color stripes, Color wares) {
 
 Model Square() {
   const Model poles = Post(0.08f, 3.6f, kWhite, 4).At(5.2f, 0.f, 0.f).Paired();
-  return Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) + (poles + Bunting(10.4f).Raised(3.5f)).Turned(45.f).Paired();
+  return Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) +
+         (poles + Bunting(10.4f).Raised(3.5f)).Turned(45.f).Paired();
 }
 
 Model BackHouse(Color wall, Color roof) {

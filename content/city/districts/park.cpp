@@ -24,8 +24,9 @@ void AddBigWheel(GameObject& plot) {
                        Extrusion(Outlines::Star(1.1f, 0.6f), 0.3f, kYellow).Glowing(0.5f).At(0.f, 0.f, 0.55f);
     return side.At(0.f, 0.f, 0.75f).Around(2);
   }();
-  static const ModelMeshes kGondola = Lathe({{0.f, -1.6f}, {0.55f, -1.55f}, {0.75f, -0.95f}, {0.f, -0.95f}}, kWhite, 7) +
-                                      Lathe({{0.8f, -0.45f}, {0.f, 0.05f}}, kWhite, 7) + Post(0.07f, 0.6f, kWhite, 3).Raised(-1.f);
+  static const ModelMeshes kGondola =
+      Lathe({{0.f, -1.6f}, {0.55f, -1.55f}, {0.75f, -0.95f}, {0.f, -0.95f}}, kWhite, 7) +
+      Lathe({{0.8f, -0.45f}, {0.f, 0.05f}}, kWhite, 7) + Post(0.07f, 0.6f, kWhite, 3).Raised(-1.f);
   GameObject& wheel = Motion::AddSpinner(plot, kWheel, kWheelHub, kForward, 12.f, Euler(0.f, kWheelYaw, 0.f));
   for (int i = 0; i < kGondolas; ++i) {
     const Vec3 place = AngleAxis(360.f * i / kGondolas, kForward) * kUp * kWheelRadius;
@@ -71,7 +72,8 @@ void AddCarousel(GameObject& plot) {
 }
 
 Model Slide() {
-  const Model tower = Post(0.12f, 3.2f, kYellow, 4).At(0.75f, 0.f, 0.75f).Around(4) + Box({1.8f, 0.2f, 1.8f}, kBlue).Raised(1.6f) +
+  const Model tower = Post(0.12f, 3.2f, kYellow, 4).At(0.75f, 0.f, 0.75f).Around(4) +
+                      Box({1.8f, 0.2f, 1.8f}, kBlue).Raised(1.6f) +
                       HipRoof({1.6f, 1.1f, 1.6f}, kBlue, 0.25f).Raised(3.1f);
   const Outline chute{{0.9f, 1.8f}, {3.f, 0.4f}, {3.9f, 0.25f}, {3.9f, 0.f}, {2.9f, 0.1f}, {0.9f, 1.5f}};
   return tower + Silhouette(chute, 1.1f, kRed).Glossy() + Shadow({3.f, 5.6f}).At(0.f, 0.f, 1.3f);
@@ -86,7 +88,9 @@ Model Swing() {
 
 Model RoundBed(Color petals) {
   return BandedLathe({{2.3f, 0.f}, {2.1f, 0.3f}, {0.f, 0.4f}}, {kPavement, kDarkLeaf}, 10) +
-         (Flower(petals).Scaled(1.4f).At(1.5f, 0.f, 0.f).Around(9) + Flower(kWhite).Scaled(1.3f).At(0.55f, 0.1f, 0.f).Around(3)).Raised(0.2f);
+         (Flower(petals).Scaled(1.4f).At(1.5f, 0.f, 0.f).Around(9) +
+          Flower(kWhite).Scaled(1.3f).At(0.55f, 0.1f, 0.f).Around(3))
+             .Raised(0.2f);
 }
 
 Model Picnic() {
@@ -94,10 +98,14 @@ Model Picnic() {
 }
 
 Model BalloonCart() {
-  Model cart = Block({1.8f, 0.9f, 1.1f}, kWhite).Raised(0.4f) + Wheel(0.45f, 0.15f, kRed, 6).At(0.98f, 0.45f, 0.f).Paired();
+  Model cart =
+      Block({1.8f, 0.9f, 1.1f}, kWhite).Raised(0.4f) + Wheel(0.45f, 0.15f, kRed, 6).At(0.98f, 0.45f, 0.f).Paired();
   const Model balloon = Beam(kZero, kUp * 2.f, 0.04f, kWhite);
   for (int i = 0; i < 4; ++i) {
-    cart += (balloon + Sphere(0.52f, kToys[i * 2], 7).Glossy().Raised(2.3f)).Pitched(16.f).Turned(90.f * i).Raised(1.f + 0.15f * i);
+    cart += (balloon + Sphere(0.52f, kToys[i * 2], 7).Glossy().Raised(2.3f))
+                .Pitched(16.f)
+                .Turned(90.f * i)
+                .Raised(1.f + 0.15f * i);
   }
   return cart + Shadow(1.6f);
 }
@@ -119,8 +127,10 @@ District Park() {
                     playground.At(0.f, 0.f, 1.f),
                     tree.Scaled(1.2f).At(-3.f, 0.f, 2.f) + Picnic().Turned(20.f).At(2.f, 0.f, 2.f) +
                         maple.At(3.f, 0.f, -3.f) + FlowerBed(5.f, kRed).At(2.5f, 0.f, 5.2f),
-                    paths + hedges + BalloonCart().At(2.6f, 0.f, 3.f) + cherry.At(-3.6f, 0.f, 1.5f) + tree.At(4.f, 0.f, -1.2f),
-                    RoundBed(kPink).At(0.f, 0.f, 3.f) + Poplar().At(4.2f, 0.f, 3.6f).Paired() + tree.At(0.f, 0.f, -3.f)},
+                    paths + hedges + BalloonCart().At(2.6f, 0.f, 3.f) + cherry.At(-3.6f, 0.f, 1.5f) +
+                        tree.At(4.f, 0.f, -1.2f),
+                    RoundBed(kPink).At(0.f, 0.f, 3.f) + Poplar().At(4.2f, 0.f, 3.6f).Paired() +
+                        tree.At(0.f, 0.f, -3.f)},
       .backyards = {DistantTree().Row(2, {6.f, 0.f, 3.f}) + DistantTree(kBlossom).At(-2.f, 0.f, 4.f),
                     DistantTree(kLightLeaf).Scaled(1.3f) + Fir().At(4.f, 0.f, 3.f),
                     DistantTree(kOrange).At(2.f, 0.f, -3.f) + DistantTree().Scaled(1.2f).At(-2.f, 0.f, 2.f)},

@@ -1,0 +1,53 @@
+#include "content/city/scenery.h"
+
+#include "content/city/city_map.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/world_bend.h"
+#include "tools/preview/subject.h"
+
+namespace {
+
+using Content::CityMap;
+
+/// The city as it looks from behind a car on that tile.
+void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading) {
+  Content::BuildScenery(root);
+  Content::BuildNightLights(root);
+  GameObject& car = root.CreateChild("Car", CityMap::PositionOf(tile));
+  car.transform.SetLocalEulerAngles({0.f, YawOf(heading), 0.f});
+  car.Add<WorldBend>();
+  GameObject& eye = car.CreateChild("Camera", {0.f, 15.f, -25.f});
+  eye.transform.LookAt(car.transform.TransformPoint({0.f, 0.f, 7.f}));
+  Camera& camera = eye.Add<Camera>();
+  camera.fieldOfView = 40.f;
+  camera.nearClipPlane = 15.f;
+  camera.farClipPlane = 200.f;
+  Atmosphere::Current().fog = true;
+}
+
+Subject::Builder District(CityDistricts district) {
+  return [district](GameObject& root) { ViewFrom(root, CityMap::Get().StopIn(district), Direction::N); };
+}
+
+Subject::Builder Street(RoadCoordinates tile, Direction heading) {
+  return [tile, heading](GameObject& root) { ViewFrom(root, tile, heading); };
+}
+
+const std::array kViews{
+    Subject("city-beach", District(CityDistricts::Beach)),
+    Subject("city-building-site", District(CityDistricts::Building)),
+    Subject("city-business-centre", District(CityDistricts::BusinessCenter)),
+    Subject("city-cottages", District(CityDistricts::Cottages)),
+    Subject("city-farm", District(CityDistricts::Farm)),
+    Subject("city-industry", District(CityDistricts::Industrial)),
+    Subject("city-old-town", District(CityDistricts::OldTown)),
+    Subject("city-park", District(CityDistricts::Park)),
+    Subject("city-port", District(CityDistricts::Port)),
+    Subject("city-north-edge", Street({12, 3}, Direction::N)),
+    Subject("city-east-edge", Street({14, 15}, Direction::E)),
+    Subject("city-south-edge", Street({15, 35}, Direction::S)),
+    Subject("city-gate", Street({4, 1}, Direction::W)),
+};
+
+}  // namespace

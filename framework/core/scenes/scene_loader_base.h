@@ -104,6 +104,8 @@ class SceneLoaderBase {
   static bool IsResourcesAreWaiting();
   /// Runs the queue and reports its progress. With nothing to wait for it takes one frame.
   static Routine LoadResourcesAction();
+  /// Takes down the toast of a run of the queue.
+  static void HideLoadingMessage();
 
  private:
   class LoadResources;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "platform/events.h"
+
+namespace Lumo {
+
+class WarningPanel;
+
+/// Asks before quitting when the back key is pressed.
+class QuitMenu final : public Component {
+ public:
+  struct Setup {
+    std::string localizationKey = "quit_dialogue";
+    std::string defaultMessage = "Do you want to quit ?";
+  };
+  explicit QuitMenu(Setup setup) : _setup(std::move(setup)) {}
+
+  /// Closes the question when it is already on screen.
+  void ShowQuitDialogue();
+  void HideDialogue();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnKeyPressed(Platform::Key key);
+
+  Setup _setup;
+  Ref<WarningPanel> _panel;
+};
+
+}  // namespace Lumo

@@ -1,0 +1,68 @@
+#include "framework/core/network/wait_allow_internet.h"
+
+#include "framework/core/interface/views/warning_panel.h"
+#include "framework/services/localization/languages.h"
+
+namespace Lumo {
+namespace {
+
+using Platform::Reachability;
+
+std::string Translated(const char* english, const char* russian) {
+  return Languages::GetLanguage() == Languages::Language::Russian ? russian : english;
+}
+
+bool Holds(const WaitAllowInternet::Predicate& predicate) { return !predicate || predicate(); }
+
+WarningPanel& RecommendWiFi() {
+  const Ref<WarningPanel> panel = WarningPanel::Show(
+      Translated("Recommended to use WiFi only", "Рекомендуется использовать только сеть WiFi"), true, true);
+  const auto takeChoice = [panel] {
+    if (const auto choice = panel->TryGetToggleValue()) WaitAllowInternet::isUseWiFiOnly = *choice;
+  };
+  return panel->SetToggle(Translated("Using WiFi only", "Использовать WiFi сеть"), nullptr, true)
+      .OnAccept(takeChoice, true)
+      .OnCancel(&WaitAllowInternet::WarningMessageCancel, true);
+}
+
+}  // namespace
+
+std::string WaitAllowInternet::LangTextWaitNetworcConnection() {
+  return Translated("Waiting for network connection", "Ожидание сетевого подключения");
+}
+
+bool WaitAllowInternet::Step() {
+  const Reachability reachability = Platform::Device().reachability();
+  const bool isAllowed =
+      reachability == Reachability::LocalNetwork || (reachability == Reachability::CarrierData && !isUseWiFiOnly);
+  if (isAllowed || !Holds(_isStillWaitReachable)) {
+    HideMessage();
+    return false;
+  }
+  if (std::exchange(_currentReachability, reachability) != reachability || !Holds(_isDisplayDialog)) {
+    HideMessage();
+  } else if (!_dialogVisible) {
+    ShowMessage(reachability);
+  }
+  return true;
+}
+
+void WaitAllowInternet::HideMessage() {
+  if (const Ref<WarningPanel> open = std::exchange(_panel, {})) open->HideMessage();
+  _dialogVisible = false;
+}
+
+void WaitAllowInternet::ShowMessage(Reachability reachability) {
+  _panel = reachability == Reachability::CarrierData
+               ? RecommendWiFi()
+               : WarningPanel::Show(LangTextWaitNetworcConnection(), true, true).SetEndlessProgress(true);
+  _dialogVisible = true;
+}
+
+Routine NetworkReachabilityHandler::WaitAllowLoading(WaitAllowInternet::Predicate isStillWaitReachable,
+                                                     WaitAllowInternet::Predicate isDisplayDialog) {
+  WaitAllowInternet wait(std::move(isStillWaitReachable), std::move(isDisplayDialog));
+  while (wait.Step()) co_await NextFrame();
+}
+
+}  // namespace Lumo

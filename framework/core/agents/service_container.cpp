@@ -27,7 +27,8 @@ GameObject& CheckCanvas() { return Canvas().gameObject; }
 RectTransform& Canvas() {
   GameObject& parent = CheckContainer();
   if (!canvasContainer) {
-    canvasContainer = CanvasConstructor::CreateCanvas("ServiceCanvas", RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
+    canvasContainer =
+        CanvasConstructor::CreateCanvas("ServiceCanvas", RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
     canvasContainer->transform.SetParent(parent.transform, Transform::Keep::LocalPose);
   }
   return *canvasContainer;

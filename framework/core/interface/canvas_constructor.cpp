@@ -86,7 +86,9 @@ RectTransform& CanvasConstructor::AddObject(std::string name, RectTransform& par
       .SetSizeDelta(rect.size);
 }
 
-RectTransform& CanvasConstructor::AddHorizontal(RectTransform& parent) { return MakeRow(AddObject("Horizontal", parent)); }
+RectTransform& CanvasConstructor::AddHorizontal(RectTransform& parent) {
+  return MakeRow(AddObject("Horizontal", parent));
+}
 
 RectTransform& CanvasConstructor::AddHorizontal(RectTransform& parent, float height, float positionY) {
   return MakeRow(AddObject("Horizontal", parent, kTopEdge, Strip(height, positionY), 0.5f, 1.f));

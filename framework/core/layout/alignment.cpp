@@ -16,7 +16,9 @@ struct Axis {
   }
   float Unit() const { return place == Place::CentreRelative ? std::abs(lastEdge - firstEdge) / 2.f : 1.f; }
 
-  float Position(float current, float offset) const { return place == Place::None ? current : Origin() + Unit() * offset; }
+  float Position(float current, float offset) const {
+    return place == Place::None ? current : Origin() + Unit() * offset;
+  }
   float Offset(float position) const {
     return place == Place::None || Unit() == 0.f ? 0.f : (position - Origin()) / Unit();
   }

@@ -8,7 +8,7 @@ namespace Lumo::RectTransformUtils {
 
 inline Vec2 MultiplyV2(std::initializer_list<Vec2> items) {
   Vec2 product(1.f);
-  for (const Vec2 item : items) product *= item;
+  for (const Vec2& item : items) product *= item;
   return product;
 }
 

@@ -17,8 +17,9 @@ void SmartAspectRatio::Awake() {
   if (Approximately(ratio, defaultAspect)) return;
 
   const int hundredths = RoundToInt(ratio * 100.f);
-  const auto entry = std::ranges::find_if(
-      _setup.aspects, [hundredths](const Aspect& aspect) { return aspect.y > 0 && hundredths >= aspect.x * 100 / aspect.y; });
+  const auto entry = std::ranges::find_if(_setup.aspects, [hundredths](const Aspect& aspect) {
+    return aspect.y > 0 && hundredths >= aspect.x * 100 / aspect.y;
+  });
   if (entry != _setup.aspects.end() && entry->type != 0.f) {
     Camera& camera = *gameObject.Get<Camera>();
     camera.orthographicSize = SizeForAspect(camera.orthographicSize, camera.Aspect(), entry->type, defaultAspect);

@@ -35,7 +35,8 @@ Transition SceneLoaderBase::SwitchViaEmpty(std::string_view target_scene) {
   return ApplyTransition(std::make_shared<TransitionViaEmpty>(std::string(target_scene)));
 }
 
-Transition SceneLoaderBase::SimulateTransition(Action<> on_screen_obscured, Action<> show_ads, float override_duration) {
+Transition SceneLoaderBase::SimulateTransition(Action<> on_screen_obscured, Action<> show_ads,
+                                               float override_duration) {
   return ApplyTransition(std::make_shared<SimulationTransitionHandler>(std::move(on_screen_obscured),
                                                                        std::move(show_ads), override_duration));
 }

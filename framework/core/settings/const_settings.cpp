@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "framework/core/settings/editor_bridge.h"
-#include "framework/services/store_pages/application_info.h"
+#include "framework/services/store/application_info.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/log.h"
@@ -62,7 +62,8 @@ std::string GetUTMLink(std::string_view app_alias, std::string_view utm_source, 
     return market + Field("&referrer=utm_source%3D", utm_source) + Field("%26utm_medium%3D", utm_medium) +
            Field("%26utm_campaign%3D", utm_campaign);
   }
-  std::string link = fmt::format("https://app{0}.{1}/?link={2}/app/apple-store/id{0}", app_alias, kLinkDomain, kIosStore);
+  std::string link =
+      fmt::format("https://app{0}.{1}/?link={2}/app/apple-store/id{0}", app_alias, kLinkDomain, kIosStore);
   if (!bundleName.empty()) link += Field("&ibi=", bundleName) + Field("&isi=", app_alias);
   return link + Field("&utm_source=", utm_source) + Field("&utm_medium=", utm_medium) +
          Field("&utm_campaign=", utm_campaign) + "&efr=1";

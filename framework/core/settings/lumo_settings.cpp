@@ -17,16 +17,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AudioGroupSettings, isMusicLike,
 namespace Lumo {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PathInfo, prefix, postfix)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LumoSettingsData, android_policy_url, ios_policy_url, android_terms_url,
-                                                ios_terms_url, click_btn_sound, audio_controller_debug,
-                                                audio_standard_lang, audio_groups, scene_loader_debug,
-                                                transition_duration, first_scene_name, video_player_scene_name,
-                                                splash_video_path, transition_method, available_languages,
-                                                localized_local_storage, locale_text_format, localized_text_path,
-                                                asset_bundle_storage_enabled, global_bundle_storage_path,
-                                                custom_global_assets_version, asssetbundle_pathes, experimental_logic,
-                                                portrait_orientation_only, static_awake_initialization,
-                                                resized_capture_hotkey, locking_capture_aspects)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
+    LumoSettingsData, android_policy_url, ios_policy_url, android_terms_url, ios_terms_url, click_btn_sound,
+    audio_controller_debug, audio_standard_lang, audio_groups, scene_loader_debug, transition_duration,
+    first_scene_name, video_player_scene_name, splash_video_path, transition_method, available_languages,
+    localized_local_storage, locale_text_format, localized_text_path, asset_bundle_storage_enabled,
+    global_bundle_storage_path, custom_global_assets_version, asssetbundle_pathes, experimental_logic,
+    portrait_orientation_only, static_awake_initialization, resized_capture_hotkey, locking_capture_aspects)
 
 std::uint32_t LumoSettingsData::GlobalAssetsVersion() const {
   if (custom_global_assets_version == PathInfo::without_version_folder) return 1;

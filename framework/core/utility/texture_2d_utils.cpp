@@ -9,7 +9,7 @@
 namespace Lumo::Texture2DUtils {
 
 std::shared_ptr<Texture> Create(std::string_view data) {
-  auto pixels = Bitmap::Decode(data);
+  auto pixels = Pixmap::Decode(data);
   if (!pixels) throw std::invalid_argument("the data is not a PNG or JPEG picture");
   return Texture::Create(std::move(*pixels));
 }

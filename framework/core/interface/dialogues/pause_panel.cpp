@@ -1,5 +1,6 @@
 #include "framework/core/interface/dialogues/pause_panel.h"
 
+#include "engine/input/input.h"
 #include "framework/core/events/ads_interop.h"
 #include "framework/core/events/key_listener.h"
 #include "framework/core/events/pause_manager.h"
@@ -10,7 +11,8 @@ namespace Lumo {
 void PausePanel::ShowPannel(bool param, bool use_tween) {
   DialoguePanel::ShowPannel(param, use_tween);
   if (!_sleeplessScene) return;
-  SleeplessSceneBaseOffer::SetSleepTimeout(!param && _sleeplessScene->IsNotSleep(SceneLoaderBase::GetCurrentSceneName()));
+  SleeplessSceneBaseOffer::SetSleepTimeout(!param &&
+                                           _sleeplessScene->IsNotSleep(SceneLoaderBase::GetCurrentSceneName()));
 }
 
 void PausePanel::Start() {

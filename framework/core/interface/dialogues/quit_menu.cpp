@@ -1,6 +1,7 @@
 #include "framework/core/interface/dialogues/quit_menu.h"
 
-#include "engine/application/application.h"
+#include "engine/application.h"
+#include "engine/input/input.h"
 #include "framework/core/events/key_listener.h"
 #include "framework/core/interface/views/warning_panel.h"
 #include "framework/services/localization/localization_manager.h"
@@ -9,7 +10,7 @@ namespace Lumo {
 
 void QuitMenu::ShowQuitDialogue() {
   if (_panel) return _panel->HideMessage();
-  const std::string question = Localization::LocalizationManager::GetString(_setup.localizationKey, _setup.defaultMessage);
+  const std::string question = LocalizationManager::GetString(_setup.localizationKey, _setup.defaultMessage);
   _panel = WarningPanel::Show(question, false, true)
                .OnAccept(&Application::Quit, false)
                .OnCancel(nullptr, true)

@@ -14,8 +14,8 @@ class ObsoletedTemplateComponent final : public Component {
 
  private:
   void Start() override {
-    Log::Error("Game object {} on scene {} are obsoleted: {}", gameObject.Name(), SceneLoaderBase::GetCurrentSceneName(),
-               _comment);
+    Log::Error("Game object {} on scene {} are obsoleted: {}", gameObject.Name(),
+               SceneLoaderBase::GetCurrentSceneName(), _comment);
     gameObject.SetActive(false);
   }
 

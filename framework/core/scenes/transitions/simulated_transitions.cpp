@@ -99,7 +99,7 @@ Routine SimulationTransitionOffersHandler::LoadAction() {
     target_scene = _transitionName;
   }
   co_await WaitUntilReady(startTime);
-  Analytics::AnalyticsManager::Log(Analytics::AnalyticsEvents::LogScreen, _transitionName);
+  AnalyticsManager::Log(AnalyticsEvents::LogScreen, _transitionName);
   CompleteAndCallBack();
 }
 

@@ -36,5 +36,7 @@ if(DRIVO_DEVELOPMENT)
   add_compile_definitions(DRIVO_DEVELOPMENT _GLIBCXX_ASSERTIONS)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined LINKER:--export-dynamic-symbol=dlclose)
+  add_library(keep_libraries_loaded OBJECT tools/keep_libraries_loaded.cpp)
+  link_libraries(keep_libraries_loaded $<TARGET_OBJECTS:keep_libraries_loaded>)
 endif()

@@ -27,10 +27,6 @@ class CameraTarget final : public Component {
   void Start() override;
   void LateUpdate() override;
 
-  Routine MoveOffset(Vec3 newOffset, float seconds);
-  /// The axis across the road that the car is on: 0 for x, 2 for z.
-  int SideAxis() const;
-
   Ref<CarController> _carController;
   Ref<Transform> _target;
   Vec3 _offset = kZero;

@@ -254,10 +254,10 @@ class CarController final : public Component {
   Routine Invulnerable();
 
   void InitCarImmediate(CarType carToEnable);
-  /// Puts the garage's choice under the car in place of the present model, and answers with the latter.
+  /// Puts the garage's choice under the car in place of the present model, and answers with that, if it is another.
   Ref<GameObject> TakeModel(CarType type);
   Routine SwitchCarAnimation(CarType type);
-  Routine RebuildAnimator(Ref<GameObject> modelToHide);
+  Routine RebuildAnimator(Ref<GameObject> oldModel);
 
   Setup _setup;
   CarType _currentCarType = CarType::Taxi;
@@ -269,7 +269,10 @@ class CarController final : public Component {
   float _timeShowTutorial = 0.f;
   float _invulnerableTimer = 0.f;
   float _lastTurnTime = 0.f;
+  /// The tile on which a turn was last tried.
   Ref<Road> _lastCheckedRoad;
+  RoutineHandle _tileWatch;
+  RoutineHandle _turn;
   int _lastOvertakenCarHash = 0;
   int _lastBackBumpedCarHash = 0;
   bool _isClosedDoor = true;

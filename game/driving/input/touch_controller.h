@@ -6,6 +6,7 @@ class Canvas;
 class CarController;
 class Image;
 class UIManager;
+struct Gesture;
 
 /// The floating joystick. Holding it drives, sideways steers, up and down change the speed, and letting go coasts.
 class TouchController final : public Component {
@@ -54,9 +55,10 @@ class TouchController final : public Component {
   void OnDisable() override;
   void Update() override;
 
-  void OnTouchStart(Vec2 position);
-  void OnTouchHeld(Vec2 position);
-  void OnTouchEnd(Vec2 position);
+  void OnTouchStart(const Gesture& touch);
+  void OnTouchHeld(const Gesture& touch);
+  void OnTouchEnd(const Gesture& /*touch*/) { EndTouch(); }
+  void EndTouch();
   void BeginCoasting();
   Routine StartDeceleration();
 
@@ -67,7 +69,6 @@ class TouchController final : public Component {
   bool _enableDeceleration = false;
   bool _shouldPlayStartCarSound = false;
   bool _joystickHandleOnBorder = false;
-  bool _joystickVisible = false;
   bool _isTouchActive = false;
   bool _isMuted = false;
 };

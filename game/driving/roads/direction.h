@@ -22,6 +22,9 @@ constexpr bool HasAny(Direction set, Direction wanted) { return (set & wanted) !
 
 constexpr bool IsNorthOrSouth(Direction heading) { return heading == Direction::N || heading == Direction::S; }
 
+/// The world axis that runs across a heading: 0 for x, 2 for z.
+constexpr int SideAxisOf(Direction heading) { return IsNorthOrSouth(heading) ? 0 : 2; }
+
 /// A side's place in `kCompass`; 0 for anything that is not one side.
 constexpr std::size_t SlotOf(Direction side) {
   return side == Direction::E ? 1 : side == Direction::S ? 2 : side == Direction::W ? 3 : 0;

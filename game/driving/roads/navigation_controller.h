@@ -123,13 +123,13 @@ class NavigationController final : public Component {
   /// The side among `sides` whose neighbour is nearest to the destination; of equals the last one clockwise from north.
   Direction NearestSide(RoadCoordinates cell, Direction sides) const;
   RoadCoordinates GetShortestWayOnCrossroad(const Road& crossroad) const;
-  RoadCoordinates GetShortestWayOnCrossroadForArrow(const Road& crossroad) const;
   void SetNextTurnDirection();
   void OnMadeRightTurn();
   void OnMadeWrongTurn();
   void UpdateWorldNavigationArrow(const Road& road, Direction nextMovingDirection);
   /// Follows the road from the cell next to `from`, keeping `_nextDirForWorldArrow` at the way it goes.
   RoadCoordinates Walk(RoadCoordinates from, RoadCoordinates first, WalkUntil until);
+  /// Makes the way that the walk came in the previous direction, and the best open exit the next.
   void ChooseExitAt(const Road& road);
 
   Setup _setup;

@@ -27,9 +27,10 @@ class Obstacle final : public Component {
 
  private:
   void Start() override { Init(); }
-  void OnDisable() override;
+  void OnDisable() override { HideModel(); }
 
   void Init();
+  void HideModel();
 
   Setup _setup;
   std::vector<Ref<Pool>> _obstaclesPools;

@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/math/random.h"
 #include "engine/scene/transform.h"
+#include "framework/core/utility/collections.h"
 #include "platform/log.h"
 
 namespace Game::CoreExtensions {
@@ -51,20 +52,16 @@ bool IsNullOrEmpty(const auto& items) { return std::empty(items); }
 
 /// Throws for an empty collection.
 auto GetRandomItem(const auto& items) {
-  return items.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(items.size()))));
+  return Lumo::Utils::GetRandomElement(items);
 }
 
-/// `T` lists its members with a function `ValuesOf(T)` beside it.
+/// `T` lists its members with a function `EnumNames(T)` beside it.
 template <class T>
 T GetRandomEnum() {
-  return GetRandomItem(ValuesOf(T{}));
+  return Lumo::Utils::GetRandomEnum<T>();
 }
 
-void Shuffle(auto& items) {
-  for (int count = static_cast<int>(std::size(items)); count > 1; --count) {
-    std::iter_swap(std::begin(items) + count - 1, std::begin(items) + Random::Range(0, count));
-  }
-}
+void Shuffle(auto& items) { Lumo::Utils::ShuffleThis(items); }
 
 /// Throws when the stretch is not inside `data`.
 template <class T>

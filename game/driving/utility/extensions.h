@@ -13,10 +13,10 @@ struct AnimationClip;
 
 namespace Extensions {
 
-/// `T` lists its members with a function `ValuesOf(T)` beside it.
+/// `T` lists its members with a function `EnumNames(T)` beside it.
 template <class T>
 constexpr int GetEnumSize(T value = {}) {
-  return static_cast<int>(ValuesOf(value).size());
+  return static_cast<int>(EnumNames(value).size());
 }
 
 /// The default value when there is none.

@@ -14,6 +14,7 @@ class CoinUI final : public Component {
   struct Setup {
     float coinMoveTime = 1.f;
     Ref<Image> coinImageRef;
+    /// None for coins that are not to be tapped.
     Ref<Button> buttonRef;
   };
   explicit CoinUI(Setup setup) : _setup(setup) {}
@@ -35,6 +36,7 @@ class CoinUI final : public Component {
  private:
   void OnEnable() override;
 
+  void SetTappable(bool tappable);
   /// A random point between the two shares of the way to `end`, on each axis by itself.
   Vec3 PointOnTheWay(Vec3 end, float fromShare, float toShare) const;
   void Fly(std::vector<Vec3> points, float seconds, Action<> onLanding);

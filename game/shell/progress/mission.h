@@ -1,14 +1,20 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+
+#include "framework/core/utility/enum_names.h"
 
 enum class MissionType { None, Taxi, Police, FireFight, HighwayPrepare, Tutorial };
 
-/// The member's name, which stored keys are made of.
-constexpr std::string_view NameOf(MissionType type) {
-  constexpr std::array kNames{"None", "Taxi", "Police", "FireFight", "HighwayPrepare", "Tutorial"};
-  return kNames.at(static_cast<std::size_t>(type));
+/// Stored keys are made of these names.
+constexpr std::array<Lumo::EnumName<MissionType>, 6> EnumNames(MissionType) {
+  using enum MissionType;
+  return {{{None, "None"},
+           {Taxi, "Taxi"},
+           {Police, "Police"},
+           {FireFight, "FireFight"},
+           {HighwayPrepare, "HighwayPrepare"},
+           {Tutorial, "Tutorial"}}};
 }
 
 /// One kind of mission in the board's queue.

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+
+#include "framework/core/utility/enum_names.h"
 
 /// The game's analytics events.
 enum class GameEvents { MissionState, LicationType, CutsceneStarted, GameState };
 
-/// The member's name, which is the event's.
-constexpr std::string_view NameOf(GameEvents event) {
-  constexpr std::array kNames{"MissionState", "LicationType", "CutsceneStarted", "GameState"};
-  return kNames.at(static_cast<std::size_t>(event));
+constexpr std::array<Lumo::EnumName<GameEvents>, 4> EnumNames(GameEvents) {
+  using enum GameEvents;
+  return {{{MissionState, "MissionState"},
+           {LicationType, "LicationType"},
+           {CutsceneStarted, "CutsceneStarted"},
+           {GameState, "GameState"}}};
 }

@@ -28,8 +28,9 @@ CameraController::CameraController(Setup setup) : cameraRef(setup.cameraRef), _s
 
 void CameraController::Awake() {
   instance = this;
-  _transformRef =
-      GameObject::Create("CamRefTransform").transform.SetPosition(transform.Position()).SetRotation(transform.Rotation());
+  _transformRef = GameObject::Create("CamRefTransform")
+                      .transform.SetPosition(transform.Position())
+                      .SetRotation(transform.Rotation());
   _shake = GameObject::Create("CamShake").transform;
 }
 
@@ -82,9 +83,9 @@ void CameraController::InitializeFireFightCamera(const HouseWithFire& houseWithF
 void CameraController::LateUpdate() {
   const Vec3 look = _setup.cameraLookOffset;
   if (_cameraMode == CameraMode::City || _cameraMode == CameraMode::None) {
-    FollowTarget(_setup.smoothTime, _freezeRotation
-                                        ? _setup.carTransform->TransformPoint(look)
-                                        : _setup.cameraTarget->transform.TransformPoint(look - _setup.cameraOffsetCity));
+    FollowTarget(_setup.smoothTime,
+                 _freezeRotation ? _setup.carTransform->TransformPoint(look)
+                                 : _setup.cameraTarget->transform.TransformPoint(look - _setup.cameraOffsetCity));
   } else if (_cameraMode == CameraMode::FollowModel) {
     FollowTarget(_setup.smoothTime * 0.5f, _carModelTransform->TransformPoint(look));
   } else if (_cameraMode == CameraMode::Highway) {
@@ -113,7 +114,8 @@ void CameraController::FollowOnHighway() {
   if (_shakeTween.IsActive()) {
     reference.SetPosition(SetZ(reference.Position(), wanted.z));
   } else {
-    reference.SetPosition(_onHighwayModeJustEnabled ? Lerp(reference.Position(), wanted, kHighwayGlidePerFrame) : wanted);
+    reference.SetPosition(_onHighwayModeJustEnabled ? Lerp(reference.Position(), wanted, kHighwayGlidePerFrame)
+                                                    : wanted);
   }
   if (!_lookAtCar) return;
   reference.LookAt(car);

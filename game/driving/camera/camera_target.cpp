@@ -37,8 +37,9 @@ void CameraTarget::LateUpdate() {
 }
 
 void CameraTarget::LerpOffset(Vec3 newOffset, float transitionTime) {
-  StartRoutine(OverTime(kShareOfTransition * transitionTime,
-                        [this, from = _offset, newOffset](float progress) { _offset = Lerp(from, newOffset, progress); }));
+  StartRoutine(OverTime(kShareOfTransition * transitionTime, [this, from = _offset, newOffset](float progress) {
+    _offset = Lerp(from, newOffset, progress);
+  }));
 }
 
 void CameraTarget::SetEnable(bool enable) {

@@ -170,7 +170,8 @@ void CarController::Slide(Direction heading, float offset, float rate) {
   Vec3 position = transform.Position();
   SetAnimatorValue(CarAnimation::kSideVelocity, Clamp((position[axis] - target) * right, -1.f, 1.f) * movingCoef);
   if (std::abs(target - position[axis]) <= kSlideDeadZone) return;
-  position[axis] = Lerp(position[axis], target, CurrentHandling().sideSpeed * rate * _carSpeedCoefficient * Time::Delta());
+  position[axis] =
+      Lerp(position[axis], target, CurrentHandling().sideSpeed * rate * _carSpeedCoefficient * Time::Delta());
   transform.SetPosition(position);
 }
 

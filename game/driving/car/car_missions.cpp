@@ -24,7 +24,8 @@ Routine CarController::NavigationPositionUpdate() {
   while (true) {
     co_await PhysicsStep();
     if (_driveMode != DriveMode::City) co_return;
-    const Ref<Road> road = (*_setup.navigationController)[NavigationController::GetCoordinatesForPosition(transform.Position())];
+    const Ref<Road> road =
+        (*_setup.navigationController)[NavigationController::GetCoordinatesForPosition(transform.Position())];
     // Whatever goes wrong in a mission's hook, the car must go on being turned at corners.
     if (road && road != currentRoad) Guarded(typeid(CarController), [this, road] { OnNewRoadEntered(*road); });
   }
@@ -43,7 +44,8 @@ void CarController::OnNewRoadEntered(Road& newRoad) {
   const MissionsController::State stage = MissionsController::CurrentState();
   if (stage == MissionsController::State::PoliceCatchACriminalSearching) {
     _setup.navigationController->CheckForPoliceStart(newRoad.coordinates, nextDirection);
-  } else if (stage == MissionsController::State::PoliceCatchACriminalChasing && newRoad.coordinates == kHighwayJunction) {
+  } else if (stage == MissionsController::State::PoliceCatchACriminalChasing &&
+             newRoad.coordinates == kHighwayJunction) {
     GuardHighwayEntrance();
   }
 }
@@ -56,7 +58,8 @@ void CarController::GuardHighwayEntrance() {
   _turn.Stop();
   Tweens::Kill(transform);
   const bool turnRight = IsNorthOrSouth(movingDirection);
-  _turn = StartRoutine(ProcessTurn(turnRight, turnRight ? RightOf(movingDirection) : LeftOf(movingDirection), std::nullopt));
+  _turn = StartRoutine(
+      ProcessTurn(turnRight, turnRight ? RightOf(movingDirection) : LeftOf(movingDirection), std::nullopt));
 }
 
 void CarController::SeatAPassenger(bool takeAClient) {

@@ -78,7 +78,8 @@ const Event<>* Swipe::Classify(Vec2 move) const {
   const float slope = std::abs(Degrees(std::atan(move.y / move.x)));
   const float tolerance = goesRight ? _setup.rightAngleSens : _setup.leftAngleSens;
 
-  if (std::abs(move.x) > kSwipePixels) return slope < tolerance ? sideways : slope >= 90.f - tolerance ? upOrDown : nullptr;
+  if (std::abs(move.x) > kSwipePixels)
+    return slope < tolerance ? sideways : slope >= 90.f - tolerance ? upOrDown : nullptr;
   if (std::abs(move.y) <= kSwipePixels) return nullptr;
   const float verticalFrom = goesRight == goesUp ? tolerance : 90.f - _setup.rightAngleSens;
   if (slope > verticalFrom && (slope < kSteepestDegrees || (goesRight && goesUp))) return upOrDown;

@@ -51,7 +51,9 @@ Routine TurnPath::IeFollowLastPoint(float time, Ref<Transform> target, Ref<Trans
   } while (time > 0.f);
 }
 
-void TurnPath::CarPath_OnCompleted() { _turnPathItem->carPath->OnCompleted.Remove({this, &TurnPath::CarPath_OnCompleted}); }
+void TurnPath::CarPath_OnCompleted() {
+  _turnPathItem->carPath->OnCompleted.Remove({this, &TurnPath::CarPath_OnCompleted});
+}
 
 void TurnPath::CamPath_OnCompleted() {
   _turnPathItem->camPath->OnCompleted.Remove({this, &TurnPath::CamPath_OnCompleted});

@@ -80,7 +80,8 @@ Ref<Road> NavigationController::GetClosesTurnPart(RoadCoordinates currentPositio
 
 Ref<RoadTrigger> NavigationController::GetCharacterPosition(RoadCoordinates roadCoordinates) {
   const Road& road = *(*instance)[roadCoordinates];
-  const auto closed = std::ranges::find_if(kCompass, [&road](Direction side) { return !road.IsDirectionAllowed(side); });
+  const auto closed =
+      std::ranges::find_if(kCompass, [&road](Direction side) { return !road.IsDirectionAllowed(side); });
   return road.GetColliderOnDirection(closed == kCompass.end() ? Direction::W : *closed).Get<RoadTrigger>();
 }
 

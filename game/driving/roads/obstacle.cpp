@@ -10,7 +10,8 @@ constexpr float kBreakUpRealSeconds = 2.f;
 
 void Obstacle::Init() {
   if (std::exchange(_inited, true)) return;
-  for (const std::string& name : _setup.obstaclesPoolsNames) _obstaclesPools.push_back(PoolManager::GetPoolByName(name));
+  for (const std::string& name : _setup.obstaclesPoolsNames)
+    _obstaclesPools.push_back(PoolManager::GetPoolByName(name));
 }
 
 void Obstacle::Initialize() {

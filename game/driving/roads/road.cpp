@@ -7,7 +7,8 @@ namespace {
 
 constexpr char kBarriersContainer[] = "BarriersContainer";
 /// From the edge object, by side.
-constexpr std::array<Vec3, 4> kBarrierOffsets{{{1.f, 0.2f, -2.f}, {-2.f, 0.2f, -1.f}, {1.f, 0.2f, 2.f}, {2.f, 0.2f, -1.f}}};
+constexpr std::array<Vec3, 4> kBarrierOffsets{
+    {{1.f, 0.2f, -2.f}, {-2.f, 0.2f, -1.f}, {1.f, 0.2f, 2.f}, {2.f, 0.2f, -1.f}}};
 
 Road::RoadType TypeNamed(std::string_view name) {
   const auto holds = [name](std::string_view part) { return name.find(part) != std::string_view::npos; };

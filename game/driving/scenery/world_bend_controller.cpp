@@ -38,4 +38,6 @@ void WorldBendController::OnDisable() {
 
 void WorldBendController::SetEnableOrDisable(bool enable) { _controller->SetEnabled(enable); }
 
-void WorldBendController::SetPivotPoint(Ref<Transform> pivotPointTransform) { _controller->pivot = pivotPointTransform; }
+void WorldBendController::SetPivotPoint(Ref<Transform> pivotPointTransform) {
+  _controller->pivot = pivotPointTransform;
+}

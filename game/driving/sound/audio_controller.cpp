@@ -58,8 +58,9 @@ float AudioController::PlaySound(AudioClipPtr clip, Ref<AudioSource> custom_src,
 float AudioController::PlaySound(Clips clips, Ref<AudioSource> custom_src, StreamGroup group,
                                  std::vector<float> intervals, float volume_override, bool loop, float pitch,
                                  Action<> on_complete) {
-  return StartOn(custom_src, SetUp(Play(std::move(clips)).Intervals(std::move(intervals)), group, volume_override, loop),
-                 pitch, std::move(on_complete));
+  return StartOn(custom_src,
+                 SetUp(Play(std::move(clips)).Intervals(std::move(intervals)), group, volume_override, loop), pitch,
+                 std::move(on_complete));
 }
 
 float AudioController::PlaySound(const Names& snd_name, Ref<AudioSource> custom_src, StreamGroup group, float interval,

@@ -32,10 +32,14 @@ class AudioController : public Audio::AudioControllerBase {
   static void SetStreamsVolume(float volume, StreamGroup group) { SetStreamsVolume(group, volume); }
   static void SetStreamsVolume(float volume, bool is_music);
 
-  static void MuteStreams(StreamGroup group, bool param, bool save_settings) { GetGroup(group).Mute(param, save_settings); }
+  static void MuteStreams(StreamGroup group, bool param, bool save_settings) {
+    GetGroup(group).Mute(param, save_settings);
+  }
   static void EnableMusic(bool param) { MuteStreams(StreamGroup::MUSIC, !param, true); }
   static void Release(StreamGroup group) { GetGroup(group).Release(); }
-  static int StopSound(std::string_view snd_name, StreamGroup group) { return GetGroup(group).StopSound(snd_name, 0.f); }
+  static int StopSound(std::string_view snd_name, StreamGroup group) {
+    return GetGroup(group).StopSound(snd_name, 0.f);
+  }
   static bool IsSoundPlaying(std::string_view snd_name, StreamGroup group) {
     return GetGroup(group).IsSoundPlaying(snd_name, false);
   }

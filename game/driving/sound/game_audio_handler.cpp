@@ -58,7 +58,9 @@ float AudioHandler::Effect(std::string_view clip, float volume) {
   return AudioController::PlaySound(clip, StreamGroup::FX, volume).TimeLeft();
 }
 
-float AudioHandler::Say(std::string_view clip) { return AudioController::PlaySound(clip, StreamGroup::VOICE).TimeLeft(); }
+float AudioHandler::Say(std::string_view clip) {
+  return AudioController::PlaySound(clip, StreamGroup::VOICE).TimeLeft();
+}
 
 void AudioHandler::Loop(std::string_view clip, float volume) {
   AudioController::PlaySound(clip, StreamGroup::FX, volume, true);

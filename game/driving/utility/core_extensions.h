@@ -51,9 +51,7 @@ inline bool Prob50() { return Random::Range(0, 2) == 0; }
 bool IsNullOrEmpty(const auto& items) { return std::empty(items); }
 
 /// Throws for an empty collection.
-auto GetRandomItem(const auto& items) {
-  return Lumo::Utils::GetRandomElement(items);
-}
+auto GetRandomItem(const auto& items) { return Lumo::Utils::GetRandomElement(items); }
 
 /// `T` lists its members with a function `EnumNames(T)` beside it.
 template <class T>

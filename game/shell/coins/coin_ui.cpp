@@ -59,16 +59,18 @@ Vec3 CoinUI::PointOnTheWay(Vec3 end, float fromShare, float toShare) const {
 void CoinUI::Fly(std::vector<Vec3> points, float seconds, Action<> onLanding) {
   transform.SetLocalScale(kFlyingScale);
   Tweens::Path(transform, std::move(points), seconds).SetEase(Ease::OutSine).OnComplete({this, [this, onLanding] {
-    onLanding();
-    gameObject.SetActive(false);
-  }});
+                                                                                           onLanding();
+                                                                                           gameObject.SetActive(false);
+                                                                                         }});
 }
 
 void CoinUI::OnCoinTaped() {
   SetTappable(false);
   CoinsManager::OnScreenCoinTaped();
   Tweens::PunchScale(transform, {1.f, 1.f, 0.f}, kTapSeconds, 1);
-  Tweens::PunchPosition(transform, {0.f, 10.f, 0.f}, kTapSeconds, 1).OnComplete({this, [this] { gameObject.SetActive(false); }});
+  Tweens::PunchPosition(transform, {0.f, 10.f, 0.f}, kTapSeconds, 1).OnComplete({this, [this] {
+                                                                                   gameObject.SetActive(false);
+                                                                                 }});
   Tweens::Fade(*_setup.coinImageRef, 0.f, kTapFadeSeconds);
   Game::AudioHandler::PlayCoinSound();
 }

@@ -1,6 +1,7 @@
 #include "game/shell/coins/coins_panel.h"
 
 #include "engine/ui/text.h"
+#include "game/shell/garage/car_model.h"
 #include "game/shell/garage/garage_controller.h"
 #include "game/shell/progress/game_settings.h"
 
@@ -11,7 +12,9 @@ constexpr float kPunchSeconds = 0.4f;
 
 void CoinsPanel::Awake() { UpdateCoinsText(GameSettings::GetCoinsAmount(), false); }
 
-void CoinsPanel::OnEnable() { ShopGarage::GarageController::CarMadeAvailable.Add({this, &CoinsPanel::OnCarMadeAvailable}); }
+void CoinsPanel::OnEnable() {
+  ShopGarage::GarageController::CarMadeAvailable.Add({this, &CoinsPanel::OnCarMadeAvailable});
+}
 
 void CoinsPanel::OnDisable() {
   ShopGarage::GarageController::CarMadeAvailable.Remove({this, &CoinsPanel::OnCarMadeAvailable});

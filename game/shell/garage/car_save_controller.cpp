@@ -28,7 +28,8 @@ static void from_json(const nlohmann::json& json, Container& container) {
   const nlohmann::json entries = json.value(kEntriesKey, nlohmann::json::array());
   if (!entries.empty()) container.CarModelParameters.clear();
   for (const nlohmann::json& entry : entries) {
-    container.CarModelParameters.push_back({entry.value(kNameKey, ""), entry.value(kTypeKey, CarController::CarType::Taxi)});
+    container.CarModelParameters.push_back(
+        {entry.value(kNameKey, ""), entry.value(kTypeKey, CarController::CarType::Taxi)});
   }
 }
 

@@ -29,7 +29,7 @@ struct Progress {
   bool AreAllCompleted() const { return std::ranges::all_of(missions, &Mission::IsCompleted); }
 
   void Renumber() {
-    for (int index = 0; Mission& mission : missions) mission.QueueIndex = index++;
+    for (int index = 0; Mission & mission : missions) mission.QueueIndex = index++;
   }
 
   Mission* Find(MissionType type) {

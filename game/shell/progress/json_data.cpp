@@ -12,7 +12,8 @@ constexpr std::string_view kExtension = ".json";
 constexpr int kIndent = 4;
 
 std::string FullPath(std::string_view folder, std::string_view fileName) {
-  return fmt::format("{}/{}{}", folder, fileName, fileName.find(kExtension) == std::string_view::npos ? kExtension : "");
+  return fmt::format("{}/{}{}", folder, fileName,
+                     fileName.find(kExtension) == std::string_view::npos ? kExtension : "");
 }
 
 }  // namespace

@@ -13,12 +13,14 @@ void SwitchTo(const std::string& name, Scenes otherwise) {
 
 }  // namespace
 
-void GoToSceneButton::Click() {
+void GoToSceneButton::Click(const PointerEvent& /*event*/) {
   if (_setup.resetGameMode) AnalyticsManager::game_mode = 0;
   SwitchTo(_setup.safeTarget, _setup.target);
 }
 
-void SwitchBackToScene::OnEnable() { KeyListener::AddKey(Platform::Key::Escape, {this, &SwitchBackToScene::OnKeyPressed}); }
+void SwitchBackToScene::OnEnable() {
+  KeyListener::AddKey(Platform::Key::Escape, {this, &SwitchBackToScene::OnKeyPressed});
+}
 
 void SwitchBackToScene::OnDisable() { KeyListener::OnKeyPressed.Remove({this, &SwitchBackToScene::OnKeyPressed}); }
 

@@ -19,9 +19,9 @@ class GoToSceneButton final : public PointerClickBase {
   };
   explicit GoToSceneButton(Setup setup) : _setup(std::move(setup)) {}
 
-  void Click() override;
-
  private:
+  void Click(const PointerEvent& event) override;
+
   Setup _setup;
 };
 

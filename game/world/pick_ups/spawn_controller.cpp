@@ -60,7 +60,8 @@ void SpawnController::GenerateMoneyBagAtRoad(Road& road) {
   for (const Ref<Collider> collider : Physics::OverlapBox(road.transform.Position(), kClearedReach)) {
     if (collider->HasTag(Tags::kItem)) ClearAway(collider->gameObject);
   }
-  if (const auto queued = std::ranges::find(_emptyRoads, Ref(road)); queued != _emptyRoads.end()) _emptyRoads.erase(queued);
+  if (const auto queued = std::ranges::find(_emptyRoads, Ref(road)); queued != _emptyRoads.end())
+    _emptyRoads.erase(queued);
   GenerateMoneyBag(road);
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Directs a visit to the highway.
+class HighwayController final : public Component {
+ public:
+  static inline Ref<HighwayController> instance;
+
+  static float HighwayCenter() { return instance->highwayPlayerStartPositionTransform->Position().x; }
+
+  Ref<Transform> highwayPlayerStartPositionTransform;
+};

@@ -1,6 +1,7 @@
 #include "content/city/props.h"
 
 #include "content/city/city_map.h"
+#include "engine/math/random.h"
 
 namespace Content::Props {
 using namespace Palette;
@@ -8,7 +9,7 @@ namespace {
 
 /// Cool underneath and sunny on top.
 Model Foliage(const Model& shape, Color leaves) {
-  return shape.Graded(leaves * Color{0.62f, 0.78f, 0.9f}, Lerp(leaves, kButter, 0.28f));
+  return shape.Graded(leaves * Color{0.72f, 0.82f, 0.92f}, Lerp(leaves, kButter, 0.36f)).Glowing(0.12f);
 }
 
 Model Trunk(float height) { return Lathe({{0.36f, 0.f}, {0.22f, height}}, kDarkWood, 5); }
@@ -78,7 +79,7 @@ Model Flower(Color petals) {
 Model FlowerBed(float length, Color petals) {
   const int pairs = std::max(1, static_cast<int>(length / 1.3f));
   const Model pair = Flower(petals).At(-0.3f, 0.f, 0.18f) + Flower(kWhite).Scaled(0.8f).At(0.3f, 0.f, -0.18f);
-  return Foliage(Block({length, 0.3f, 1.1f}, kDarkLeaf), kDarkLeaf) + pair.Row(pairs, kRight * 1.25f).Raised(0.2f);
+  return Block({length, 0.25f, 1.3f}, kDarkGrass).Grounded() + pair.Scaled(1.25f).Row(pairs, kRight * 1.35f).Raised(0.15f);
 }
 
 Model Hedge(float length) {
@@ -165,6 +166,27 @@ Model Fountain() {
                                  {kStone, kStone, kWhite, kShallows}, 10);
   const Model jet = Lathe({{0.12f, 1.9f}, {0.2f, 2.8f}, {0.75f, 2.6f}, {0.5f, 3.1f}, {0.f, 3.25f}}, kShallows, 8);
   return basin + bowl + jet.Graded(kWater, kWhite).Glowing(0.4f) + Shadow(3.5f);
+}
+
+Model Strewn(const Model& decal, int count) {
+  constexpr float kReach = kHalfTile - 0.9f;
+  RandomStream random(static_cast<std::uint64_t>(count));
+  Model strewn;
+  for (int i = 0; i < count; ++i) {
+    const float back = random.Value();
+    const Vec3 place{Lerp(-kReach, kReach, (i + 0.5f) / count), 0.f, Lerp(kReach, -kReach, back * back)};
+    strewn += decal.Scaled(random.Range(0.7f, 1.2f)).Pitched(-90.f).At(place);
+  }
+  return strewn;
+}
+
+Model Meadow(Color grass) {
+  return Strewn(Decal(Outlines::Ellipse({2.2f, 1.6f}, 6), grass.Shaded(0.93f)), 3) + Strewn(Disc(0.15f, kWhite, 4), 7).Raised(0.01f);
+}
+
+Model Joints(Color paving) {
+  const Model joints = Panel({0.09f, kHalfTile}, paving.Shaded(0.9f)).Row(2, kUp * kHalfTile).Row(3, kRight * 4.f).Pitched(-90.f);
+  return joints + joints.Turned(90.f);
 }
 
 Model Patch(const Outline& plan, Color color, int layer) {

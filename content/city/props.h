@@ -34,6 +34,13 @@ Model Pennant(float height, Color cloth);
 Model Bunting(float length);
 Model Fountain();
 
+/// Copies of a decal strewn over a cell, mostly toward its front, lower than any patch.
+Model Strewn(const Model& decal, int count);
+/// Tufts and daisies.
+Model Meadow(Color grass);
+/// The joints between the slabs of a paved cell.
+Model Joints(Color paving);
+
 /// A flat patch of ground. Patches that overlap lie on different layers, from 0 to 2.
 Model Patch(const Outline& plan, Color color, int layer = 0);
 Model Patch(Vec2 size, Color color, int layer = 0);

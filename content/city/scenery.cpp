@@ -1,5 +1,6 @@
 #include "content/city/scenery.h"
 
+#include "content/city/clouds.h"
 #include "content/city/streets.h"
 #include "content/city/terrain.h"
 #include "engine/render/light.h"
@@ -14,7 +15,7 @@ constexpr RoadCoordinates kNorthWest{-7, -7};
 constexpr RoadCoordinates kSouthEast{22, 43};
 /// A block is drawn at once, so its size trades draw calls against triangles that are out of view.
 constexpr int kBlockCells = 3;
-constexpr float kShadowDrawDistance = 70.f;
+constexpr float kDetailDrawDistance = 66.f;
 
 struct PlacedPlot {
   const Plot* plot = nullptr;
@@ -23,8 +24,10 @@ struct PlacedPlot {
   bool isMirrored = false;
 };
 
-struct Scenery {
-  std::vector<ModelMeshes> blocks;
+struct Block {
+ ModelMeshes masses; ModelMeshes details; };
+
+struct Scenery { std::vector<Block> blocks;
   std::vector<PlacedPlot> moving;
 };
 
@@ -78,29 +81,30 @@ PlacedPlot Place(RoadCoordinates cell) {
           .isMirrored = plot && !plot->addMotion && Noise(cell) < 0.5f};
 }
 
-void AddCell(RoadCoordinates cell, Model& block, std::vector<PlacedPlot>& moving) {
+void AddCell(RoadCoordinates cell, SceneryLayers& block, std::vector<PlacedPlot>& moving) {
   if (const CityTile* tile = CityMap::Get().TileAt(cell)) {
-    block += StreetFurniture(*tile).At(tile->Position());
-    block += StreetSurface(*tile).At(tile->Position());
+    block.details += StreetFurniture(*tile).At(tile->Position()); block.masses += StreetSurface(*tile).At(tile->Position());
     return;
   }
   if (const PlacedPlot placed = Place(cell); placed.plot) {
-    const Model& model = placed.plot->model;
-    block += (placed.isMirrored ? model.Mirrored() : model).Turned(placed.yaw).At(placed.position);
+    const auto place = [&placed](const Model& model) { return (placed.isMirrored ? model.Mirrored() : model).Turned(placed.yaw).At(placed.position); };
+block.masses += place(placed.plot->layers.masses);
+block.details += place(placed.plot->layers.details);
+if (FacingOf(cell) != Direction::None) block.details += place(DistrictOf(CityMap::LandAt(cell)).groundCover);
     if (placed.plot->addMotion) moving.push_back(placed);
   }
-  block += Terrain(cell).At(CityMap::PositionOf(cell));
+  block.masses += Terrain(cell).At(CityMap::PositionOf(cell));
 }
 
 Scenery MakeScenery() {
   Scenery scenery;
   for (int top = kNorthWest.y; top <= kSouthEast.y; top += kBlockCells) {
     for (int left = kNorthWest.x; left <= kSouthEast.x; left += kBlockCells) {
-      Model block;
+      SceneryLayers block;
       for (int i = 0; i < kBlockCells * kBlockCells; ++i) {
         AddCell({left + i % kBlockCells, top + i / kBlockCells}, block, scenery.moving);
       }
-      scenery.blocks.emplace_back(block);
+      scenery.blocks.push_back({block.masses, block.details});
     }
   }
   return scenery;
@@ -117,18 +121,18 @@ Model LampPools() {
 GameObject& BuildScenery(GameObject& parent) {
   static const Scenery kScenery = MakeScenery();
   GameObject& scenery = parent.CreateChild("Scenery");
-  for (const ModelMeshes& block : kScenery.blocks) {
-    for (const Ref<MeshRenderer> renderer : AddPart(scenery, "Block", block).GetAllInChildren<MeshRenderer>()) {
-      if (renderer->mesh == block.sheer) renderer->drawDistance = kShadowDrawDistance;
-    }
-  }
+  for (const Block& block : kScenery.blocks) {
+AddPart(scenery, "Block", block.masses);
+if (!block.details.solid) continue;
+for (const Ref<MeshRenderer> renderer : AddPart(scenery, "Details", block.details).GetAllInChildren<MeshRenderer>()) {
+ renderer->drawDistance = kDetailDrawDistance; } }
   for (const PlacedPlot& placed : kScenery.moving) {
     GameObject& landmark = scenery.CreateChild("Landmark", placed.position);
     landmark.transform.SetLocalEulerAngles({0.f, placed.yaw, 0.f});
     placed.plot->addMotion(landmark);
   }
-  return scenery;
-}
+  AddClouds(scenery);
+return scenery; }
 
 GameObject& BuildNightLights(GameObject& parent) {
   static const ModelMeshes kPools = LampPools();

@@ -6,7 +6,7 @@ namespace Content {
 using namespace Palette;
 namespace {
 
-constexpr float kSeaLevel = -0.7f;
+constexpr float kSeaLevel = -0.5f;
 /// Below the highway, which lies on it.
 constexpr float kCorridorLevel = -0.2f;
 /// The world bend is worked out per corner. A dip in the middle keeps the ground below whatever lies flat on it.

@@ -48,7 +48,8 @@ Model RoundTower(float radius, int floors, Color band, Color glass) {
                        Post(radius, 0.55f, band, 14).Raised(1.15f);
   const float height = floors * kFloorHeight;
   return storey.Row(floors, kUp * kFloorHeight).Raised((height - kFloorHeight) / 2) +
-         Dome(radius, band, 14).Scaled({1.f, 0.35f, 1.f}).Raised(height) + Shadow(radius + 1.5f);
+         BandedLathe({{radius, 0.f}, {radius - 0.4f, 0.3f}, {radius * 0.55f, 0.3f}, {radius * 0.4f, 1.2f}, {0.f, 1.6f}}, {kRed, band, kBlue, kBlue}, 14).Raised(height) +
+Panel({0.22f, height}, band).Raised(height / 2).OnFront(radius).Turned(90.f).Around(7) + Shadow(radius + 1.5f);
 }
 
 Model TelevisionTower() {
@@ -74,7 +75,9 @@ Model Planter() {
 }  // namespace
 
 District BusinessCentre() {
-  const Model planters = Planter().At(5.f, 0.f, 4.6f);
+  // Nearer the street, the towers would cross the camera's near plane.
+const Vec3 setBack{0.f, 0.f, -1.6f};
+const Model planters = Planter().At(5.f, 0.f, 4.6f) + FlowerBed(3.f, kPink).At(-3.6f, 0.f, 4.7f);
   const Model lawn = Patch(Outlines::Rounded(Outlines::Rectangle(Vec2(10.f)), 2.f), kGrass);
   const Model flags =
       Pennant(4.f, kRed).At(-1.6f, 0.f, 0.f) + Pennant(4.f, kYellow) + Pennant(4.f, kBlue).At(1.6f, 0.f, 0.f);
@@ -85,12 +88,13 @@ District BusinessCentre() {
   };
   return {
       .ground = kPaving,
-      .frontages = {Tower(6.f, 4, kWhite, kBlue, kNavy) + planters,
-                    lawn + RoundTower(3.2f, 5, kWhite, kDarkGlass) + planters,
-                    Tower(6.f, 3, kNavy, kGlass, kYellow) + planters.Paired(), stepped.At(0.f, 0.f, -0.5f) + planters,
-                    Tower(5.6f, 5, kLilac, kDarkGlass, kPurple) + planters},
+.groundCover = Joints(kPaving),
+      .frontages = {Tower(6.f, 4, kWhite, kBlue, kNavy).At(setBack) + planters,
+                    lawn + RoundTower(3.2f, 5, kWhite, kDarkGlass).At(setBack) + planters,
+                    Tower(6.f, 3, kNavy, kGlass, kYellow).At(setBack) + planters, stepped.At(setBack) + planters,
+                    Tower(5.6f, 5, kLilac, kDarkGlass, kPurple).At(setBack) + planters},
       .backyards = {behind(7, kPowder, kBlue), behind(6, kNavy, kGlass), RoundTower(3.f, 7, kRose, kDarkGlass)},
-      .landmarks = {lawn + TelevisionTower().At(0.f, 0.f, 1.f),
+      .landmarks = {lawn + TelevisionTower().At(0.f, 0.f, 2.2f),
                     {lawn + Lathe({{2.2f, 0.f}, {2.2f, 0.5f}, {0.7f, 0.6f}, {0.35f, 2.2f}}, kWhite) + Shadow(3.f) +
                          flags.At(0.f, 0.f, -4.5f),
                      AddGlobe}},

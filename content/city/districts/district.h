@@ -4,15 +4,16 @@
 #include "content/city/city_map.h"
 #include "content/city/motion.h"
 #include "content/city/props.h"
+#include "content/city/scenery_layers.h"
 
 namespace Content::Districts {
 
 /// What stands on one cell of land. It reaches 6 to every side, and its street, if any, is at +z.
 struct Plot {
-  Plot(Model model = {}, void (*addMotion)(GameObject& plot) = nullptr)  // NOLINT: most plots are just a model.
-      : model(std::move(model)), addMotion(addMotion) {}
+  Plot(const Model& model = {}, void (*addMotion)(GameObject& plot) = nullptr)  // NOLINT: most plots are just a model.
+      : layers(model), addMotion(addMotion) {}
 
-  Model model;
+  SceneryLayers layers;
   /// Adds the parts that move; may be null.
   void (*addMotion)(GameObject& plot);
 };
@@ -20,6 +21,8 @@ struct Plot {
 /// How a kind of land looks.
 struct District {
   Color ground;
+  /// Strewn flat on every cell beside a street, under whatever stands there.
+  Model groundCover;
   /// Taken in turn along the streets.
   std::vector<Plot> frontages{Plot()};
   /// For the other cells. They are seen from afar, so they are simpler.

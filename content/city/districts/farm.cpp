@@ -7,7 +7,8 @@ using namespace Buildings;
 namespace {
 
 constexpr Vec3 kWindmillHub{0.f, 5.9f, 2.3f};
-constexpr float kWindmillYaw = 50.f;
+/// Toward the traffic on its own side of the street.
+constexpr float kWindmillYaw = -60.f;
 
 Model Eyes(float apart) {
   return (Disc(0.11f, kWhite, 5) + Disc(0.06f, kInk, 4).OnFront(0.f)).At(apart, 0.f, 0.f).Paired();
@@ -68,7 +69,7 @@ Model Pumpkin() { return Dome(0.75f, kOrange, 6).Grounded(0.2f) + Post(0.1f, 0.3
 
 Model Sunflower() {
   const Model head = Decal(Outlines::Star(0.75f, 0.48f, 7), kYellow) + Disc(0.34f, kDarkWood, 6).OnFront(0.f);
-  return Post(0.09f, 1.7f, kLeaf, 3) + head.Pitched(-62.f).Raised(1.75f);
+  return Post(0.09f, 1.7f, kLeaf, 3) + head.Pitched(-80.f).Raised(1.75f);
 }
 
 Model Barn() {
@@ -121,6 +122,7 @@ District Farm() {
                       sheep.Turned(110.f).Scaled(0.7f).At(0.f, 0.f, 0.f) + sheep.Turned(-20.f).At(-2.f, 0.f, -3.f);
   return {
       .ground = kLightGrass,
+.groundCover = Meadow(kLightGrass),
       .frontages = {wheat + Scarecrow().Turned(35.f).At(1.f, 0.f, 3.f) + fence,
                     flock + RoundTree().At(3.5f, 0.f, -3.f) + fence, VegetablePatch(Pumpkin()) + fence,
                     Tractor().Turned(50.f).At(-2.f, 0.f, 2.f) + hay.At(3.f, 0.f, 2.f) + hay.At(1.f, 0.f, -2.5f) + fence,

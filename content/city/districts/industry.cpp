@@ -105,6 +105,7 @@ District Industry() {
   const Model tanks = Tank(kTeal).At(-2.6f, 0.f, 0.f) + Tank(kOrange).At(2.6f, 0.f, 0.f);
   return {
       .ground = kYard,
+.groundCover = Joints(kYard),
       .frontages = {brickHall.At(-1.f, 0.f, 0.f) + drums.At(3.8f, 0.f, 4.f) + Stack(6.f).At(4.f, 0.f, -2.f) + hazard,
                     tanks + Pipeline(kYellow).At(0.f, 0.f, 4.4f),
                     SawtoothHall({7.f, 3.f, 7.5f}, kPowder, kOrange).At(1.f, 0.f, 0.f) + crates.At(-4.2f, 0.f, 4.f) +

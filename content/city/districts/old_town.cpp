@@ -27,8 +27,8 @@ Model PottedBush() { return Lathe({{0.3f, 0.f}, {0.45f, 0.6f}}, kBrick, 5) + Bus
 
 /// Two houses wall to wall, one a step before the other.
 Model Terrace(const Model& left, const Model& right) {
-  return left.At(-kHouseWidth / 2, 0.f, 1.2f) + right.Scaled({1.f, 0.9f, 1.f}).At(kHouseWidth / 2, 0.f, 0.4f) +
-         PottedBush().At(5.4f, 0.f, 4.8f);
+  return left.At(-kHouseWidth / 2, 0.f, 0.7f) + right.Scaled({1.f, 0.9f, 1.f}).At(kHouseWidth / 2, 0.f, 0.f) +
+         PottedBush().At(2.2f, 0.f, 4.2f) + Poplar().At(5.9f, 0.f, 4.6f);
 }
 
 Model CafeTable(Color stripes) {
@@ -44,7 +44,7 @@ Model ClockFace() {
 }
 
 Model ClockTower() {
-  constexpr float kShaft = 3.9f;
+  constexpr float kShaft = 4.4f;
   constexpr float kHead = 3.3f;
   const Model shaft = Walls({3.4f, kShaft, 3.4f}, kBrick) + Block({3.9f, 0.6f, 3.9f}, kStone) +
                       Door(kNavy).Scaled(1.3f).OnFront(1.96f) +
@@ -52,7 +52,7 @@ Model ClockTower() {
   const Model head = Block({4.3f, 0.3f, 4.3f}, kWhite) + Block({3.9f, kHead, 3.9f}, kCream) +
                      ClockFace().Raised(kHead / 2 + 0.1f).OnFront(1.95f).Around(4);
   const Model spire =
-      HipRoof({3.9f, 2.8f, 3.9f}, kTeal) + Sphere(0.3f, kGold, 6).Raised(2.8f) + Pennant(1.3f, kRed).Raised(2.8f);
+      HipRoof({3.9f, 2.4f, 3.9f}, kTeal) + Sphere(0.3f, kGold, 6).Raised(2.4f) + Pennant(1.3f, kRed).Raised(2.4f);
   return shaft + head.Raised(kShaft) + spire.Raised(kShaft + kHead);
 }
 
@@ -65,7 +65,7 @@ Model MarketStall(Color stripes, Color wares) {
 Model Square() {
   const Model poles = Post(0.08f, 3.6f, kWhite, 4).At(5.2f, 0.f, 0.f).Paired();
   return Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) +
-         (poles + Bunting(10.4f).Raised(3.5f)).Turned(45.f).Paired();
+         (poles + Bunting(10.4f).Raised(3.5f)).Turned(90.f).At(4.6f, 0.f, 0.f).Paired();
 }
 
 Model BackHouse(Color wall, Color roof) {
@@ -85,14 +85,15 @@ District OldTown() {
                      tree.At(3.f, 0.f, -1.5f);
   return {
       .ground = kCobbles,
+.groundCover = Strewn(Panel({0.8f, 0.5f}, kCobbles.Shaded(0.88f)).Row(2, {0.45f, 0.6f, 0.f}), 9),
       .frontages = {Terrace(Townhouse(kButter, kRed, kGable, kTeal), Townhouse(kPowder, kOrange, kGable, {})),
                     Terrace(Townhouse(kRose, kBrick, kRidge, {}), Townhouse(kMint, kRed, kGable, kOrange)), cafe,
                     Terrace(Townhouse(kLilac, kOrange, kGable, kPink), Townhouse(kCream, kRed, kRidge, kBlue)),
                     Terrace(Townhouse(kPowder, kRed, kGable, {}), Townhouse(kButter, kPurple, kGable, kGreen))},
       .backyards = {BackHouse(kCream, kRed) + DistantTree().At(3.f, 0.f, 4.6f), BackHouse(kRose, kOrange),
                     BackHouse(kButter, kBrick) + DistantTree().At(-3.f, 0.f, -4.6f)},
-      .landmarks = {Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) + ClockTower().At(0.f, 0.f, 1.f) +
-                        PottedBush().At(3.f, 0.f, 4.f).Paired() + tree.At(4.f, 0.f, -3.5f).Paired(),
+      .landmarks = {Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) + ClockTower().At(0.f, 0.f, 2.6f) +
+                        PottedBush().At(3.2f, 0.f, 4.6f).Paired() + tree.At(4.f, 0.f, -3.5f).Paired(),
                     Square() + Fountain(),
                     Square() + MarketStall(kRed, kOrange).Turned(60.f).At(-2.8f, 0.f, 0.5f) +
                         MarketStall(kGreen, kRed).Turned(-60.f).At(2.8f, 0.f, 0.5f)},

@@ -11,9 +11,9 @@ namespace {
 using Content::CityMap;
 
 /// The city as it looks from behind a car on that tile.
-void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading) {
+void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading, bool isNight = false) {
   Content::BuildScenery(root);
-  Content::BuildNightLights(root);
+  Content::BuildNightLights(root).SetActive(isNight);
   GameObject& car = root.CreateChild("Car", CityMap::PositionOf(tile));
   car.transform.SetLocalEulerAngles({0.f, YawOf(heading), 0.f});
   car.Add<WorldBend>();
@@ -48,6 +48,7 @@ const std::array kViews{
     Subject("city-east-edge", Street({14, 15}, Direction::E)),
     Subject("city-south-edge", Street({15, 35}, Direction::S)),
     Subject("city-gate", Street({4, 1}, Direction::W)),
+    Subject("city-lamps", [](GameObject& root) { ViewFrom(root, CityMap::kStartTile, CityMap::kStartHeading, true); }),
 };
 
 }  // namespace

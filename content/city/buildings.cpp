@@ -4,6 +4,8 @@ namespace Content::Buildings {
 using namespace Palette;
 namespace {
 
+/// Keeps pastel walls from turning muddy in the shade.
+constexpr float kWallGlow = 0.16f;
 constexpr Vec2 kWindowSize{1.25f, 1.35f};
 constexpr float kWindowSpacing = 2.1f;
 constexpr float kWindowHeight = 1.35f;
@@ -26,7 +28,7 @@ Model TiledGable(Vec3 size, Color tiles, Color wall) {
   const float depth = size.z + 2.f * kEaves;
   const Model courses = Panel({0.1f, depth}, tiles.Shaded(0.8f)).Row(3, kRight * (Length(slope) * 0.3f)).OnTop(0.3f);
   const Model ridge = Block({0.5f, 0.32f, depth + 0.1f}, Lerp(tiles, kWhite, 0.3f)).Raised(size.y + 0.15f);
-  return GableRoof(size, tiles, wall, kEaves) + ridge +
+  return GableRoof(size, tiles, wall, kEaves).Without(-kUp).Glowing(kWallGlow) + ridge +
          courses.Rolled(-Degrees(std::atan2(slope.y, slope.x))).At(size.x * 0.28f, size.y * 0.44f, 0.f).Paired() +
          Porthole(0.45f).Raised(size.y * 0.36f).OnFront(size.z / 2).Around(2);
 }
@@ -64,18 +66,20 @@ Model House(const HouseStyle& style) {
   const float height = style.storeys * kStoreyHeight + 0.4f;
   const Model window = HouseWindow(style.shutters);
   const Model row = Across(window, width, kWindowSpacing);
-  const Model plainRow = Across(Window(kWindowSize, kWhite, 1, 1).Raised(kWindowHeight), width, kWindowSpacing * 1.2f);
+  const Model side = Across(window, depth, kWindowSpacing * 1.15f);
+const Model plainRow = Across(Window(kWindowSize, kWhite, 1, 1).Raised(kWindowHeight), width, kWindowSpacing * 1.2f);
   Model house = Walls({width, height, depth}, style.wall) + RoofOf(style).Raised(height) +
                 GroundFloorFront(style).OnFront(depth / 2);
   for (int storey = 0; storey < style.storeys; ++storey) {
-    Model windows = AlongSides(window, style.footprint, kWindowSpacing * 1.15f) + plainRow.OnBack(depth / 2);
+    Model windows = side.OnLeft(width / 2) + plainRow.OnBack(depth / 2);
+if (!style.isRightSideBare) windows += side.OnRight(width / 2);
     if (storey > 0 && !style.isUpperFrontBare) windows += row.Raised(0.1f).OnFront(depth / 2);
     house += windows.Raised(storey * kStoreyHeight);
   }
   return house;
 }
 
-Model Walls(Vec3 size, Color color) { return Block(size, color).Grounded(0.22f) + BoxShadow({size.x, size.z}, 1.3f); }
+Model Walls(Vec3 size, Color color) { return Block(size, color).Grounded(0.2f).Glowing(kWallGlow) + BoxShadow({size.x, size.z}, 1.3f); }
 
 Model FlatRoof(Vec2 footprint, Color rim, Color top) {
   constexpr float kHeight = 0.45f;
@@ -107,7 +111,8 @@ Model Chimney() {
 }
 
 Model Porthole(float radius) {
-  return Disc(radius, kWhite, 8) + Pane(Outlines::Ellipse(Vec2(radius * 1.45f), 8)).LitAtNight().OnFront(0.f);
+  const int corners = radius < 0.5f ? 6 : 8;
+return Disc(radius, kWhite, corners) + Pane(Outlines::Ellipse(Vec2(radius * 1.45f), corners)).LitAtNight().OnFront(0.f);
 }
 
 Model AlongFrontAndBack(const Model& part, Vec2 footprint, float spacing) {

@@ -24,6 +24,8 @@ struct HouseStyle {
   std::optional<Color> awning;
   /// Leaves the front above the ground floor for the caller to furnish.
   bool isUpperFrontBare = false;
+  /// For a neighbour that stands wall to wall at +x.
+  bool isRightSideBare = false;
 };
 
 /// Whole, with its shadow.

@@ -53,7 +53,7 @@ inline constexpr auto kMapText = std::to_array<std::string_view>({
     "w. :: :: :: w. i1 || i. i. i_ s. s. || s1 s. s. h. h. || h. ~~ ~~ ~~",  // 28
     "w. :: :: :: w. i. ++ == == == == == ++ == == == == == ++ h. ~~ ~~ ~~",  // 29
     "w. :: :: :: w. i. || i1 i. iF s. s. || s1 s. s3 h. h2 || h1 ~~ ~~ ~~",  // 30
-    "w. :: :: :: w. i2 || i. i. i. s. s1 || s2 s. s. h. h. || h. ~1 ~~ ~~",  // 31
+    "w. :: :: :: w. i2 || i. i. i. s. s1 || s. s. s. h. h. || h. ~1 ~~ ~~",  // 31
     "w. :: :: :: w. i. || i. i. i. s. s3 || s. s. s. h. h. || h. ~~ ~~ ~~",  // 32
     "w. :: :: :: w. i. || i. i. i. s. s. || s3 s. s. h. h. || h2 ~~ ~~ ~~",  // 33
     "w. :: :: :: w. i. || i2 i. i. s. s2 || s. s. s. h. h. || h. ~1 ~~ ~~",  // 34

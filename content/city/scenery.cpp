@@ -15,7 +15,7 @@ constexpr RoadCoordinates kNorthWest{-7, -7};
 constexpr RoadCoordinates kSouthEast{22, 43};
 /// A block is drawn at once, so its size trades draw calls against triangles that are out of view.
 constexpr int kBlockCells = 3;
-constexpr float kDetailDrawDistance = 66.f;
+constexpr float kDetailDrawDistance = 76.f;
 
 struct PlacedPlot {
   const Plot* plot = nullptr;
@@ -24,10 +24,10 @@ struct PlacedPlot {
   bool isMirrored = false;
 };
 
-struct Block {
+struct BlockMeshes {
  ModelMeshes masses; ModelMeshes details; };
 
-struct Scenery { std::vector<Block> blocks;
+struct Scenery { std::vector<BlockMeshes> blocks;
   std::vector<PlacedPlot> moving;
 };
 
@@ -121,7 +121,7 @@ Model LampPools() {
 GameObject& BuildScenery(GameObject& parent) {
   static const Scenery kScenery = MakeScenery();
   GameObject& scenery = parent.CreateChild("Scenery");
-  for (const Block& block : kScenery.blocks) {
+  for (const BlockMeshes& block : kScenery.blocks) {
 AddPart(scenery, "Block", block.masses);
 if (!block.details.solid) continue;
 for (const Ref<MeshRenderer> renderer : AddPart(scenery, "Details", block.details).GetAllInChildren<MeshRenderer>()) {

@@ -8,7 +8,7 @@ namespace {
 /// Across the piece's bounds.
 constexpr float kLargestDetail = 2.6f;
 /// What is higher still shows above the roofs when it is far away.
-constexpr float kHighestDetail = 5.5f;
+constexpr float kHighestDetail = 4.9f;
 
 /// For each vertex, the vertex that stands for all those that triangles join it to.
 std::vector<std::uint32_t> PiecesOf(const Surface& surface) {

@@ -29,10 +29,10 @@ Model Hut(Color paint) {
 }
 
 Model Sandcastle() {
-  const Color sand = kStraw.Shaded(0.97f);
+  const Color sand = Lerp(kSand, kWood, 0.35f);
   const Model turret = Lathe({{0.55f, 0.f}, {0.42f, 1.3f}, {0.58f, 1.3f}, {0.f, 2.f}}, sand, 6);
   const Model castle = Block({2.2f, 0.9f, 2.2f}, sand) + turret.At(1.1f, 0.f, 1.1f).Around(4) + turret.Scaled(1.4f);
-  return castle.Grounded(0.2f) + Pennant(1.2f, kRed).Scaled(0.8f).Raised(2.6f) + Shadow(2.6f);
+  return castle.Grounded(0.12f).Glowing(0.25f) + Pennant(1.2f, kRed).Scaled(0.8f).Raised(2.6f) + Shadow(2.6f);
 }
 
 Model IceCreamKiosk() {

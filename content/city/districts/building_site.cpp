@@ -6,14 +6,13 @@ using namespace Props;
 using namespace Buildings;
 namespace {
 
-constexpr Color kEarth = Color::Hex(0xDDB07A);
+constexpr Color kEarth = Color::Hex(0xE6BE88);
 constexpr float kMastHeight = 6.6f;
 constexpr Vec3 kMastFoot{0.f, 0.f, 1.5f};
 
 Model Hoarding(float length) {
-  const Model board = Stripes({length, 0.4f}, static_cast<int>(length / 0.7f), {kOrange, kWhite});
-  return (board.OnFront(0.06f).Around(2) + Panel({length, 0.16f}, kWhite).OnTop(0.2f)).Raised(0.85f) +
-         Block({0.25f, 1.2f, 0.5f}, kSteel).Row(2, kRight * length);
+  const Model board = Stripes({length, 0.4f}, static_cast<int>(length / 0.8f), {kOrange, kWhite});
+  return (board.OnFront(0.1f).Around(2) + board.Scaled({1.f, 0.6f, 1.f}).OnTop(0.2f)).Raised(0.85f) + Block({0.25f, 1.15f, 0.45f}, kWhite).Row(2, kRight * length);
 }
 
 Model Heap(Color stuff) {

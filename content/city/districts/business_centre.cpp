@@ -68,6 +68,12 @@ void AddGlobe(GameObject& plot) {
   Motion::AddSpinner(plot, kGlobe, kUp * 3.6f, kUp, 30.f);
 }
 
+Model Lawn() {
+constexpr float kHeight = 0.14f;
+const Outline plan = Outlines::Rounded(Outlines::Rectangle(Vec2(10.4f)), 2.f);
+return Slab(plan, kHeight, kWhite) + Patch(plan, kGrass).Scaled({0.94f, 1.f, 0.94f}).Raised(kHeight);
+}
+
 Model Planter() {
   return Block({1.5f, 0.5f, 1.5f}, kWhite) + Panel(Vec2(1.2f), kGrass).OnTop(0.5f) + Poplar().Scaled(0.8f);
 }
@@ -78,7 +84,7 @@ District BusinessCentre() {
   // Nearer the street, the towers would cross the camera's near plane.
 const Vec3 setBack{0.f, 0.f, -1.6f};
 const Model planters = Planter().At(5.f, 0.f, 4.6f) + FlowerBed(3.f, kPink).At(-3.6f, 0.f, 4.7f);
-  const Model lawn = Patch(Outlines::Rounded(Outlines::Rectangle(Vec2(10.f)), 2.f), kGrass);
+  const Model lawn = Lawn();
   const Model flags =
       Pennant(4.f, kRed).At(-1.6f, 0.f, 0.f) + Pennant(4.f, kYellow) + Pennant(4.f, kBlue).At(1.6f, 0.f, 0.f);
   const Model stepped =
@@ -90,7 +96,7 @@ const Model planters = Planter().At(5.f, 0.f, 4.6f) + FlowerBed(3.f, kPink).At(-
       .ground = kPaving,
 .groundCover = Joints(kPaving),
       .frontages = {Tower(6.f, 4, kWhite, kBlue, kNavy).At(setBack) + planters,
-                    lawn + RoundTower(3.2f, 5, kWhite, kDarkGlass).At(setBack) + planters,
+                    RoundTower(3.2f, 5, kWhite, kDarkGlass).At(setBack) + planters,
                     Tower(6.f, 3, kNavy, kGlass, kYellow).At(setBack) + planters, stepped.At(setBack) + planters,
                     Tower(5.6f, 5, kLilac, kDarkGlass, kPurple).At(setBack) + planters},
       .backyards = {behind(7, kPowder, kBlue), behind(6, kNavy, kGlass), RoundTower(3.f, 7, kRose, kDarkGlass)},

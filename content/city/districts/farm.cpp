@@ -36,7 +36,7 @@ Model Cow() {
 }
 
 Model Haystack() {
-  return Lathe({{1.3f, 0.f}, {1.35f, 0.9f}, {0.8f, 1.9f}, {0.f, 2.3f}}, kStraw, 8).Grounded(0.2f) + Shadow(1.9f);
+  return Lathe({{1.3f, 0.f}, {1.35f, 0.9f}, {0.8f, 1.9f}, {0.f, 2.3f}}, kStraw, 8).Graded(kWood, kButter).Glowing(0.25f) + Shadow(1.9f);
 }
 
 Model Scarecrow() {
@@ -58,7 +58,7 @@ Model Tractor() {
 /// Ridges of a crop that run away from the street.
 Model Field(Color crop, float height) {
   const Model ridge = Extrusion({{-0.75f, 0.f}, {-0.4f, height}, {0.4f, height}, {0.75f, 0.f}}, 9.6f, crop);
-  return Patch(Vec2(10.8f), kSoil) + ridge.Without(-kUp).Graded(crop.Shaded(0.78f), crop).Row(5, kRight * 2.05f);
+  return Patch(Vec2(10.8f), kSoil) + ridge.Without(-kUp).Graded(Lerp(crop, kSoil, 0.55f), crop).Glowing(0.15f).Row(5, kRight * 2.05f);
 }
 
 Model VegetablePatch(const Model& vegetable) {

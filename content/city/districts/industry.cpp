@@ -15,7 +15,7 @@ Model SawtoothHall(Vec3 size, Color wall, Color roof) {
   constexpr float kRise = 1.5f;
   const float tooth = size.z / kTeeth;
   const Model slope =
-      Panel({size.x + 0.4f, Length(Vec2(tooth, kRise)) + 0.2f}, roof).Pitched(Degrees(std::atan2(kRise, tooth)) - 90.f);
+      Panel({size.x + 0.4f, Length(Vec2(tooth, kRise)) + 0.2f}, roof).Graded(roof.Shaded(0.8f), Lerp(roof, kWhite, 0.25f)).Pitched(Degrees(std::atan2(kRise, tooth)) - 90.f);
   const Model bay = Silhouette({{tooth / 2, 0.f}, {-tooth / 2, 0.f}, {-tooth / 2, kRise}}, size.x, wall) +
                     slope.Raised(kRise / 2 + 0.05f) +
                     Window({size.x - 1.f, 1.f}, kWhite, 4, 1).Raised(0.75f).OnBack(tooth / 2);

@@ -17,18 +17,18 @@ Model Townhouse(Color wall, Color roof, Roof shape, std::optional<Color> awning)
                              .roofShape = shape,
                              .roof = roof,
                              .roofHeight = 2.5f,
-                             .awning = awning});
-  const Model flowerBox = Block({1.3f, 0.3f, 0.4f}, kDarkWood) + Block({1.2f, 0.22f, 0.34f}, kPink).Raised(0.3f);
+                             .awning = awning, .isRightSideBare = true});
+  const Model flowerBox = Block({1.3f, 0.45f, 0.4f}, kPink).Graded(kDarkLeaf, kPink);
   return house + timber.OnFront(kHouseWidth / 2).Around(4) +
          (awning ? Model() : flowerBox.At(kHouseWidth / 4, 2.7f, kHouseWidth / 2 + 0.2f).Paired());
 }
 
-Model PottedBush() { return Lathe({{0.3f, 0.f}, {0.45f, 0.6f}}, kBrick, 5) + Bush().Scaled(0.65f).Raised(0.55f); }
+Model PottedBush() { return Lathe({{0.3f, 0.f}, {0.45f, 0.6f}}, kBrick, 5) + Bush(kBlossom).Scaled(0.65f).Raised(0.55f); }
 
 /// Two houses wall to wall, one a step before the other.
 Model Terrace(const Model& left, const Model& right) {
-  return left.At(-kHouseWidth / 2, 0.f, 0.7f) + right.Scaled({1.f, 0.9f, 1.f}).At(kHouseWidth / 2, 0.f, 0.f) +
-         PottedBush().At(2.2f, 0.f, 4.2f) + Poplar().At(5.9f, 0.f, 4.6f);
+  return left.At(-kHouseWidth / 2, 0.f, 0.7f) + right.Scaled({-1.f, 0.9f, 1.f}).At(kHouseWidth / 2, 0.f, 0.f) +
+         PottedBush().Scaled(1.2f).At(5.2f, 0.f, 4.8f);
 }
 
 Model CafeTable(Color stripes) {
@@ -81,16 +81,16 @@ District OldTown() {
   constexpr Roof kGable = Roof::GableToStreet;
   constexpr Roof kRidge = Roof::RidgeAlongStreet;
   const Model tree = RoundTree();
-  const Model cafe = Townhouse(kPeach, kTeal, kGable, kRed).At(-2.8f, 0.f, 1.f) + CafeTable(kRed).At(2.8f, 0.f, 3.4f) +
+  const Model cafe = House({.footprint = Vec2(kHouseWidth), .wall = kPeach, .roof = kTeal, .awning = kRed}).At(-2.8f, 0.f, 0.7f) + CafeTable(kRed).At(2.8f, 0.f, 3.4f) +
                      tree.At(3.f, 0.f, -1.5f);
   return {
       .ground = kCobbles,
 .groundCover = Strewn(Panel({0.8f, 0.5f}, kCobbles.Shaded(0.88f)).Row(2, {0.45f, 0.6f, 0.f}), 9),
       .frontages = {Terrace(Townhouse(kButter, kRed, kGable, kTeal), Townhouse(kPowder, kOrange, kGable, {})),
-                    Terrace(Townhouse(kRose, kBrick, kRidge, {}), Townhouse(kMint, kRed, kGable, kOrange)), cafe,
-                    Terrace(Townhouse(kLilac, kOrange, kGable, kPink), Townhouse(kCream, kRed, kRidge, kBlue)),
+                    Terrace(Townhouse(kRose, kBlue, kRidge, {}), Townhouse(kMint, kRed, kGable, kOrange)), cafe,
+                    Terrace(Townhouse(kLilac, kOrange, kGable, kPink), Townhouse(kCream, kTeal, kRidge, kBlue)),
                     Terrace(Townhouse(kPowder, kRed, kGable, {}), Townhouse(kButter, kPurple, kGable, kGreen))},
-      .backyards = {BackHouse(kCream, kRed) + DistantTree().At(3.f, 0.f, 4.6f), BackHouse(kRose, kOrange),
+      .backyards = {BackHouse(kCream, kRed) + DistantTree().At(3.f, 0.f, 4.6f), tree.Scaled(1.3f).Row(2, {4.f, 0.f, 3.f}), BackHouse(kRose, kOrange), DistantTree(kBlossom).Scaled(1.4f),
                     BackHouse(kButter, kBrick) + DistantTree().At(-3.f, 0.f, -4.6f)},
       .landmarks = {Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) + ClockTower().At(0.f, 0.f, 2.6f) +
                         PottedBush().At(3.2f, 0.f, 4.6f).Paired() + tree.At(4.f, 0.f, -3.5f).Paired(),

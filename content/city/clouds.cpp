@@ -36,7 +36,7 @@ Model CloudRing() {
   Model ring;
   for (int i = 0; i < kCloudCount; ++i) {
     const Model own = (i % 2 == 0 ? cloud : cloud.Mirrored()).Scaled(random.Range(0.7f, 1.3f));
-    const float height = random.Range(-24.f, -18.f);
+    const float height = random.Range(-27.f, -22.f);
     ring += own.At(0.f, height, kDistance).Turned(360.f * (i + random.Range(0.f, 0.5f)) / kCloudCount);
   }
   return ring;

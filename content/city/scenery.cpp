@@ -15,7 +15,7 @@ constexpr RoadCoordinates kNorthWest{-7, -7};
 constexpr RoadCoordinates kSouthEast{22, 43};
 /// A block is drawn at once, so its size trades draw calls against triangles that are out of view.
 constexpr int kBlockCells = 3;
-constexpr float kDetailDrawDistance = 76.f;
+constexpr float kDetailDrawDistance = 80.f;
 
 struct PlacedPlot {
   const Plot* plot = nullptr;
@@ -25,11 +25,27 @@ struct PlacedPlot {
 };
 
 struct BlockMeshes {
- ModelMeshes masses; ModelMeshes details; };
+ ModelMeshes masses; ModelMeshes details; ModelMeshes lampLight; };
 
 struct Scenery { std::vector<BlockMeshes> blocks;
   std::vector<PlacedPlot> moving;
 };
+
+/// Merges models into meshes, one block after another in the same memory.
+class Merger {
+public:
+void operator+=(const Model& model) { model.AppendTo(_solid, Finish::Solid); model.AppendTo(_sheer, Finish::Sheer); }
+
+ModelMeshes TakeMeshes() { ModelMeshes meshes; meshes.solid = Take(_solid); meshes.sheer = Take(_sheer); return meshes; }
+
+private:
+static MeshPtr Take(Surface& surface) {
+MeshPtr mesh = surface.indices.empty() ? nullptr : Mesh::Create(surface);
+surface.vertices.clear(); surface.indices.clear(); return mesh; }
+
+Surface _solid; Surface _sheer; };
+
+struct BlockMergers { Merger masses; Merger details; Merger lampLight; };
 
 /// Neighbours differ, and so do the two sides of a street.
 const Plot& InTurn(const std::vector<Plot>& plots, RoadCoordinates cell) {
@@ -81,9 +97,9 @@ PlacedPlot Place(RoadCoordinates cell) {
           .isMirrored = plot && !plot->addMotion && Noise(cell) < 0.5f};
 }
 
-void AddCell(RoadCoordinates cell, SceneryLayers& block, std::vector<PlacedPlot>& moving) {
+void AddCell(RoadCoordinates cell, BlockMergers& block, std::vector<PlacedPlot>& moving) {
   if (const CityTile* tile = CityMap::Get().TileAt(cell)) {
-    block.details += StreetFurniture(*tile).At(tile->Position()); block.masses += StreetSurface(*tile).At(tile->Position());
+    block.details += StreetFurniture(*tile).At(tile->Position()); block.lampLight += StreetLight(*tile).At(tile->Position()); block.masses += StreetSurface(*tile).At(tile->Position());
     return;
   }
   if (const PlacedPlot placed = Place(cell); placed.plot) {
@@ -97,36 +113,35 @@ if (FacingOf(cell) != Direction::None) block.details += place(DistrictOf(CityMap
 }
 
 Scenery MakeScenery() {
-  Scenery scenery;
-  for (int top = kNorthWest.y; top <= kSouthEast.y; top += kBlockCells) {
+  Scenery scenery; BlockMergers block; for (int top = kNorthWest.y; top <= kSouthEast.y; top += kBlockCells) {
     for (int left = kNorthWest.x; left <= kSouthEast.x; left += kBlockCells) {
-      SceneryLayers block;
+      
       for (int i = 0; i < kBlockCells * kBlockCells; ++i) {
         AddCell({left + i % kBlockCells, top + i / kBlockCells}, block, scenery.moving);
       }
-      scenery.blocks.push_back({block.masses, block.details});
+      scenery.blocks.push_back({block.masses.TakeMeshes(), block.details.TakeMeshes(), block.lampLight.TakeMeshes()});
     }
   }
   return scenery;
 }
 
-Model LampPools() {
-  Model pools;
-  for (const CityTile& tile : CityMap::Get().Tiles()) pools += StreetLight(tile).At(tile.Position());
-  return pools;
-}
 
-}  // namespace
+
+const Scenery& SharedScenery() { static const Scenery kScenery = MakeScenery(); return kScenery; }
+
+void AddNearbyOnly(GameObject& parent, std::string name, const ModelMeshes& meshes) {
+if (!meshes.solid && !meshes.sheer) return;
+for (const Ref<MeshRenderer> renderer : AddPart(parent, std::move(name), meshes).GetAllInChildren<MeshRenderer>()) {
+ renderer->drawDistance = kDetailDrawDistance; } }
+
+} // namespace
 
 GameObject& BuildScenery(GameObject& parent) {
-  static const Scenery kScenery = MakeScenery();
   GameObject& scenery = parent.CreateChild("Scenery");
-  for (const BlockMeshes& block : kScenery.blocks) {
+  for (const BlockMeshes& block : SharedScenery().blocks) {
 AddPart(scenery, "Block", block.masses);
-if (!block.details.solid) continue;
-for (const Ref<MeshRenderer> renderer : AddPart(scenery, "Details", block.details).GetAllInChildren<MeshRenderer>()) {
- renderer->drawDistance = kDetailDrawDistance; } }
-  for (const PlacedPlot& placed : kScenery.moving) {
+AddNearbyOnly(scenery, "Details", block.details); }
+  for (const PlacedPlot& placed : SharedScenery().moving) {
     GameObject& landmark = scenery.CreateChild("Landmark", placed.position);
     landmark.transform.SetLocalEulerAngles({0.f, placed.yaw, 0.f});
     placed.plot->addMotion(landmark);
@@ -135,11 +150,11 @@ for (const Ref<MeshRenderer> renderer : AddPart(scenery, "Details", block.detail
 return scenery; }
 
 GameObject& BuildNightLights(GameObject& parent) {
-  static const ModelMeshes kPools = LampPools();
+  
   GameObject& lights = parent.CreateChild("WindowsLights");
   lights.SetActive(false);
   lights.Add<NightLights>();
-  AddModel(lights, kPools);
+  for (const BlockMeshes& block : SharedScenery().blocks) AddNearbyOnly(lights, "LampLight", block.lampLight);
   return lights;
 }
 

@@ -35,8 +35,8 @@ Model Cow() {
   return body.Raised(0.55f) + head.At(0.f, 1.3f, 1.3f) + Legs({0.42f, 1.4f}, 0.7f, kWhite) + Shadow({2.4f, 3.4f});
 }
 
-Model Haystack() {
-  return Lathe({{1.3f, 0.f}, {1.35f, 0.9f}, {0.8f, 1.9f}, {0.f, 2.3f}}, kStraw, 8).Graded(kWood, kButter).Glowing(0.25f) + Shadow(1.9f);
+Model HayBale() {
+  return BandedLathe({{1.f, 0.f}, {1.f, 0.9f}, {0.62f, 0.95f}, {0.48f, 0.95f}, {0.f, 0.95f}}, {kStraw, kButter, kWood, kButter}, 8).Glowing(0.2f).Rolled(-90.f).Paired().Raised(0.95f).Turned(20.f) + Shadow(1.7f);
 }
 
 Model Scarecrow() {
@@ -116,7 +116,7 @@ District Farm() {
   const Model fence = RailFence(12.f).At(0.f, 0.f, 5.7f);
   const Model sheep = Sheep();
   const Model cow = Cow();
-  const Model hay = Haystack();
+  const Model hay = HayBale();
   const Model wheat = Field(kStraw, 0.9f);
   const Model flock = sheep.Turned(40.f).At(-3.f, 0.f, 3.f) + sheep.Turned(-70.f).At(2.5f, 0.f, 2.5f) +
                       sheep.Turned(110.f).Scaled(0.7f).At(0.f, 0.f, 0.f) + sheep.Turned(-20.f).At(-2.f, 0.f, -3.f);

@@ -116,6 +116,8 @@ class Model {
   // Reading.
 
   Surface Geometry(Finish finish) const;
+  /// The same without a copy in between, for merging many models.
+  void AppendTo(Surface& surface, Finish finish) const;
   /// Of the solid parts.
   Bounds Extent() const;
   int TriangleCount() const;

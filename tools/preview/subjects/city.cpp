@@ -17,13 +17,13 @@ void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading, bool is
   GameObject& car = root.CreateChild("Car", CityMap::PositionOf(tile));
   car.transform.SetLocalEulerAngles({0.f, YawOf(heading), 0.f});
   car.Add<WorldBend>();
-  GameObject& eye = car.CreateChild("Camera", {0.f, 15.f, -25.f});
-  eye.transform.LookAt(car.transform.TransformPoint({0.f, 0.f, 7.f}));
+  GameObject& eye = car.CreateChild("Camera", {0.f, 18.f, -32.f});
+  eye.transform.LookAt(car.transform.TransformPoint({0.f, 0.f, 8.f}));
   Camera& camera = eye.Add<Camera>();
-  camera.fieldOfView = 40.f;
+  camera.fieldOfView = 33.f;
   camera.nearClipPlane = 15.f;
   camera.farClipPlane = 200.f;
-  Atmosphere::Current().fog = true;
+  Atmosphere& atmosphere = Atmosphere::Current(); atmosphere.fog = true; atmosphere.fogStart = 90.f; atmosphere.fogEnd = 135.f;
 }
 
 Subject::Builder District(CityDistricts district) {

@@ -67,19 +67,21 @@ Model House(const HouseStyle& style) {
   const Model window = HouseWindow(style.shutters);
   const Model row = Across(window, width, kWindowSpacing);
   const Model side = Across(window, depth, kWindowSpacing * 1.15f);
-const Model plainRow = Across(Window(kWindowSize, kWhite, 1, 1).Raised(kWindowHeight), width, kWindowSpacing * 1.2f);
+  const Model plainRow = Across(Window(kWindowSize, kWhite, 1, 1).Raised(kWindowHeight), width, kWindowSpacing * 1.2f);
   Model house = Walls({width, height, depth}, style.wall) + RoofOf(style).Raised(height) +
                 GroundFloorFront(style).OnFront(depth / 2);
   for (int storey = 0; storey < style.storeys; ++storey) {
     Model windows = side.OnLeft(width / 2) + plainRow.OnBack(depth / 2);
-if (!style.isRightSideBare) windows += side.OnRight(width / 2);
+    if (!style.isRightSideBare) windows += side.OnRight(width / 2);
     if (storey > 0 && !style.isUpperFrontBare) windows += row.Raised(0.1f).OnFront(depth / 2);
     house += windows.Raised(storey * kStoreyHeight);
   }
   return house;
 }
 
-Model Walls(Vec3 size, Color color) { return Block(size, color).Grounded(0.2f).Glowing(kWallGlow) + BoxShadow({size.x, size.z}, 1.3f); }
+Model Walls(Vec3 size, Color color) {
+  return Block(size, color).Grounded(0.2f).Glowing(kWallGlow) + BoxShadow({size.x, size.z}, 1.3f);
+}
 
 Model FlatRoof(Vec2 footprint, Color rim, Color top) {
   constexpr float kHeight = 0.45f;
@@ -112,7 +114,8 @@ Model Chimney() {
 
 Model Porthole(float radius) {
   const int corners = radius < 0.5f ? 6 : 8;
-return Disc(radius, kWhite, corners) + Pane(Outlines::Ellipse(Vec2(radius * 1.45f), corners)).LitAtNight().OnFront(0.f);
+  return Disc(radius, kWhite, corners) +
+         Pane(Outlines::Ellipse(Vec2(radius * 1.45f), corners)).LitAtNight().OnFront(0.f);
 }
 
 Model AlongFrontAndBack(const Model& part, Vec2 footprint, float spacing) {

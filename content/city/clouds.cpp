@@ -21,11 +21,14 @@ class CameraFollower final : public Component {
 /// Flat, and lit like the ground, so that it is white by day and dim by night.
 Model Cloud() {
   Outline outline = Outlines::Arc({3.9f, 0.f}, 1.9f, 0.f, 100.f, 4);
-  for (const Outline& puff : {Outlines::Arc({1.f, 1.3f}, 2.5f, 20.f, 140.f, 6), Outlines::Arc({-2.2f, 1.f}, 1.9f, 70.f, 160.f, 4),
-                              Outlines::Arc({-4.3f, 0.f}, 1.5f, 100.f, 180.f, 3)}) {
+  for (const Outline& puff :
+       {Outlines::Arc({1.f, 1.3f}, 2.5f, 20.f, 140.f, 6), Outlines::Arc({-2.2f, 1.f}, 1.9f, 70.f, 160.f, 4),
+        Outlines::Arc({-4.3f, 0.f}, 1.5f, 100.f, 180.f, 3)}) {
     outline.insert(outline.end(), puff.begin(), puff.end());
   }
-  Surface cloud = Extrusion(outline, 0.f, Palette::kWhite).Graded(Lerp(Palette::kSky, Colors::kWhite, 0.7f), Colors::kWhite).Geometry(Finish::Solid);
+  Surface cloud = Extrusion(outline, 0.f, Palette::kWhite)
+                      .Graded(Lerp(Palette::kSky, Colors::kWhite, 0.7f), Colors::kWhite)
+                      .Geometry(Finish::Solid);
   for (Vertex& vertex : cloud.vertices) vertex.normal = kUp;
   return Model(std::move(cloud));
 }
@@ -48,7 +51,8 @@ void AddClouds(GameObject& parent) {
   static const ModelMeshes kRing = CloudRing();
   GameObject& sky = parent.CreateChild("Clouds");
   sky.Add<CameraFollower>();
-  Motion::AddSpinner(sky, kRing, kZero, kUp, kDriftDegreesPerSecond).Get<MeshRenderer>()->material = MakeMaterial({.inWorld = false});
+  Motion::AddSpinner(sky, kRing, kZero, kUp, kDriftDegreesPerSecond).Get<MeshRenderer>()->material =
+      MakeMaterial({.inWorld = false});
 }
 
 }  // namespace Content

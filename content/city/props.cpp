@@ -79,7 +79,8 @@ Model Flower(Color petals) {
 Model FlowerBed(float length, Color petals) {
   const int pairs = std::max(1, static_cast<int>(length / 1.3f));
   const Model pair = Flower(petals).At(-0.3f, 0.f, 0.18f) + Flower(kWhite).Scaled(0.8f).At(0.3f, 0.f, -0.18f);
-  return Block({length, 0.25f, 1.3f}, kDarkGrass).Grounded() + pair.Scaled(1.25f).Row(pairs, kRight * 1.35f).Raised(0.15f);
+  return Block({length, 0.25f, 1.3f}, kDarkGrass).Grounded() +
+         pair.Scaled(1.25f).Row(pairs, kRight * 1.35f).Raised(0.15f);
 }
 
 Model Hedge(float length) {
@@ -181,11 +182,13 @@ Model Strewn(const Model& decal, int count) {
 }
 
 Model Meadow(Color grass) {
-  return Strewn(Decal(Outlines::Ellipse({2.2f, 1.6f}, 6), grass.Shaded(0.93f)), 3) + Strewn(Disc(0.15f, kWhite, 4), 7).Raised(0.01f);
+  return Strewn(Decal(Outlines::Ellipse({2.2f, 1.6f}, 6), grass.Shaded(0.93f)), 3) +
+         Strewn(Disc(0.15f, kWhite, 4), 7).Raised(0.01f);
 }
 
 Model Joints(Color paving) {
-  const Model joints = Panel({0.09f, kHalfTile}, paving.Shaded(0.9f)).Row(2, kUp * kHalfTile).Row(3, kRight * 4.f).Pitched(-90.f);
+  const Model joints =
+      Panel({0.09f, kHalfTile}, paving.Shaded(0.9f)).Row(2, kUp * kHalfTile).Row(3, kRight * 4.f).Pitched(-90.f);
   return joints + joints.Turned(90.f);
 }
 

@@ -25,27 +25,48 @@ struct PlacedPlot {
 };
 
 struct BlockMeshes {
- ModelMeshes masses; ModelMeshes details; ModelMeshes lampLight; };
+  ModelMeshes masses;
+  ModelMeshes details;
+  ModelMeshes lampLight;
+};
 
-struct Scenery { std::vector<BlockMeshes> blocks;
+struct Scenery {
+  std::vector<BlockMeshes> blocks;
   std::vector<PlacedPlot> moving;
 };
 
 /// Merges models into meshes, one block after another in the same memory.
 class Merger {
-public:
-void operator+=(const Model& model) { model.AppendTo(_solid, Finish::Solid); model.AppendTo(_sheer, Finish::Sheer); }
+ public:
+  void operator+=(const Model& model) {
+    model.AppendTo(_solid, Finish::Solid);
+    model.AppendTo(_sheer, Finish::Sheer);
+  }
 
-ModelMeshes TakeMeshes() { ModelMeshes meshes; meshes.solid = Take(_solid); meshes.sheer = Take(_sheer); return meshes; }
+  ModelMeshes TakeMeshes() {
+    ModelMeshes meshes;
+    meshes.solid = Take(_solid);
+    meshes.sheer = Take(_sheer);
+    return meshes;
+  }
 
-private:
-static MeshPtr Take(Surface& surface) {
-MeshPtr mesh = surface.indices.empty() ? nullptr : Mesh::Create(surface);
-surface.vertices.clear(); surface.indices.clear(); return mesh; }
+ private:
+  static MeshPtr Take(Surface& surface) {
+    MeshPtr mesh = surface.indices.empty() ? nullptr : Mesh::Create(surface);
+    surface.vertices.clear();
+    surface.indices.clear();
+    return mesh;
+  }
 
-Surface _solid; Surface _sheer; };
+  Surface _solid;
+  Surface _sheer;
+};
 
-struct BlockMergers { Merger masses; Merger details; Merger lampLight; };
+struct BlockMergers {
+  Merger masses;
+  Merger details;
+  Merger lampLight;
+};
 
 /// Neighbours differ, and so do the two sides of a street.
 const Plot& InTurn(const std::vector<Plot>& plots, RoadCoordinates cell) {
@@ -99,23 +120,28 @@ PlacedPlot Place(RoadCoordinates cell) {
 
 void AddCell(RoadCoordinates cell, BlockMergers& block, std::vector<PlacedPlot>& moving) {
   if (const CityTile* tile = CityMap::Get().TileAt(cell)) {
-    block.details += StreetFurniture(*tile).At(tile->Position()); block.lampLight += StreetLight(*tile).At(tile->Position()); block.masses += StreetSurface(*tile).At(tile->Position());
+    block.details += StreetFurniture(*tile).At(tile->Position());
+    block.lampLight += StreetLight(*tile).At(tile->Position());
+    block.masses += StreetSurface(*tile).At(tile->Position());
     return;
   }
   if (const PlacedPlot placed = Place(cell); placed.plot) {
-    const auto place = [&placed](const Model& model) { return (placed.isMirrored ? model.Mirrored() : model).Turned(placed.yaw).At(placed.position); };
-block.masses += place(placed.plot->layers.masses);
-block.details += place(placed.plot->layers.details);
-if (FacingOf(cell) != Direction::None) block.details += place(DistrictOf(CityMap::LandAt(cell)).groundCover);
+    const auto place = [&placed](const Model& model) {
+      return (placed.isMirrored ? model.Mirrored() : model).Turned(placed.yaw).At(placed.position);
+    };
+    block.masses += place(placed.plot->layers.masses);
+    block.details += place(placed.plot->layers.details);
+    if (FacingOf(cell) != Direction::None) block.details += place(DistrictOf(CityMap::LandAt(cell)).groundCover);
     if (placed.plot->addMotion) moving.push_back(placed);
   }
   block.masses += Terrain(cell).At(CityMap::PositionOf(cell));
 }
 
 Scenery MakeScenery() {
-  Scenery scenery; BlockMergers block; for (int top = kNorthWest.y; top <= kSouthEast.y; top += kBlockCells) {
+  Scenery scenery;
+  BlockMergers block;
+  for (int top = kNorthWest.y; top <= kSouthEast.y; top += kBlockCells) {
     for (int left = kNorthWest.x; left <= kSouthEast.x; left += kBlockCells) {
-      
       for (int i = 0; i < kBlockCells * kBlockCells; ++i) {
         AddCell({left + i % kBlockCells, top + i / kBlockCells}, block, scenery.moving);
       }
@@ -125,32 +151,36 @@ Scenery MakeScenery() {
   return scenery;
 }
 
-
-
-const Scenery& SharedScenery() { static const Scenery kScenery = MakeScenery(); return kScenery; }
+const Scenery& SharedScenery() {
+  static const Scenery kScenery = MakeScenery();
+  return kScenery;
+}
 
 void AddNearbyOnly(GameObject& parent, std::string name, const ModelMeshes& meshes) {
-if (!meshes.solid && !meshes.sheer) return;
-for (const Ref<MeshRenderer> renderer : AddPart(parent, std::move(name), meshes).GetAllInChildren<MeshRenderer>()) {
- renderer->drawDistance = kDetailDrawDistance; } }
+  if (!meshes.solid && !meshes.sheer) return;
+  for (const Ref<MeshRenderer> renderer : AddPart(parent, std::move(name), meshes).GetAllInChildren<MeshRenderer>()) {
+    renderer->drawDistance = kDetailDrawDistance;
+  }
+}
 
-} // namespace
+}  // namespace
 
 GameObject& BuildScenery(GameObject& parent) {
   GameObject& scenery = parent.CreateChild("Scenery");
   for (const BlockMeshes& block : SharedScenery().blocks) {
-AddPart(scenery, "Block", block.masses);
-AddNearbyOnly(scenery, "Details", block.details); }
+    AddPart(scenery, "Block", block.masses);
+    AddNearbyOnly(scenery, "Details", block.details);
+  }
   for (const PlacedPlot& placed : SharedScenery().moving) {
     GameObject& landmark = scenery.CreateChild("Landmark", placed.position);
     landmark.transform.SetLocalEulerAngles({0.f, placed.yaw, 0.f});
     placed.plot->addMotion(landmark);
   }
   AddClouds(scenery);
-return scenery; }
+  return scenery;
+}
 
 GameObject& BuildNightLights(GameObject& parent) {
-  
   GameObject& lights = parent.CreateChild("WindowsLights");
   lights.SetActive(false);
   lights.Add<NightLights>();

@@ -51,6 +51,4 @@ SceneryLayers::SceneryLayers(const Model& model) {
   details = Model(std::move(small)) + Model(model.Geometry(Finish::Sheer), Finish::Sheer);
 }
 
-
-
 }  // namespace Content

@@ -9,8 +9,6 @@ struct SceneryLayers {
   SceneryLayers() = default;
   explicit SceneryLayers(const Model& model);
 
-  
-
   Model masses;
   /// Shadows, and pieces that are small and low: windows, flowers, pickets.
   Model details;

@@ -12,7 +12,8 @@ constexpr Vec3 kMastFoot{0.f, 0.f, 1.5f};
 
 Model Hoarding(float length) {
   const Model board = Stripes({length, 0.4f}, static_cast<int>(length / 0.8f), {kOrange, kWhite});
-  return (board.OnFront(0.1f).Around(2) + board.Scaled({1.f, 0.6f, 1.f}).OnTop(0.2f)).Raised(0.85f) + Block({0.25f, 1.15f, 0.45f}, kWhite).Row(2, kRight * length);
+  return (board.OnFront(0.1f).Around(2) + board.Scaled({1.f, 0.6f, 1.f}).OnTop(0.2f)).Raised(0.85f) +
+         Block({0.25f, 1.15f, 0.45f}, kWhite).Row(2, kRight * length);
 }
 
 Model Heap(Color stuff) {
@@ -128,22 +129,25 @@ District BuildingSite() {
   const Model bricks = Bricks();
   const Model pit = Patch(Outlines::Ellipse({7.f, 5.f}, 9), kSoil);
   const Model shell = Shell(2, kOrange);
-const Model digger = pit.At(1.5f, 0.f, 2.f) + Digger().Turned(50.f).At(-2.f, 0.f, -0.5f) + Heap(kSoil).At(3.f, 0.f, -3.f);
+  const Model digger =
+      pit.At(1.5f, 0.f, 2.f) + Digger().Turned(50.f).At(-2.f, 0.f, -0.5f) + Heap(kSoil).At(3.f, 0.f, -3.f);
   const Model mast =
       (Block({2.6f, 0.6f, 2.6f}, kConcrete).Grounded() + Lattice(kMastHeight, 1.2f) + Shadow(2.4f)).At(kMastFoot);
   return {
       .ground = kEarth,
-.groundCover = Strewn(Decal(Outlines::Ellipse({2.4f, 1.5f}, 6), kEarth.Shaded(0.92f)), 4) + Strewn(Disc(0.2f, kStone, 4), 7).Raised(0.01f),
+      .groundCover = Strewn(Decal(Outlines::Ellipse({2.4f, 1.5f}, 6), kEarth.Shaded(0.92f)), 4) +
+                     Strewn(Disc(0.2f, kStone, 4), 7).Raised(0.01f),
       .frontages = {shell.At(0.f, 0.f, -1.f) + fence,
                     sand.At(-2.8f, 0.f, 1.8f) + Pipes().Turned(20.f).At(2.8f, 0.f, 2.f) + gravel.At(1.f, 0.f, -3.f) +
                         fence,
-                    
+
                     Shell(1, kConcrete) + fence, digger.Mirrored() + fence,
                     SiteHut().At(-2.5f, 0.f, 0.f) + bricks.At(3.f, 0.f, 3.f) + Drum(kRed).At(2.f, 0.f, -1.f) + fence},
       .backyards = {shell, pit + sand.At(3.f, 0.f, 3.f), Pipes().Scaled(1.5f) + DistantTree().At(4.f, 0.f, -4.f),
                     gravel.At(-2.f, 0.f, 2.f) + bricks.At(3.f, 0.f, -2.f), sand.Scaled(1.6f)},
-      .landmarks = {{mast + bricks.At(-3.6f, 0.f, 2.f) + sand.At(3.f, 0.f, -3.f) + fence, AddJib}, digger + fence,
-MixerLorry().Turned(-20.f).At(0.f, 0.f, 1.f) + bricks.Turned(80.f).At(3.8f, 0.f, 1.f) + fence},
+      .landmarks = {{mast + bricks.At(-3.6f, 0.f, 2.f) + sand.At(3.f, 0.f, -3.f) + fence, AddJib},
+                    digger + fence,
+                    MixerLorry().Turned(-20.f).At(0.f, 0.f, 1.f) + bricks.Turned(80.f).At(3.8f, 0.f, 1.f) + fence},
       .clearing = pit + fence,
   };
 }

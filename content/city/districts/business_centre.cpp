@@ -48,8 +48,10 @@ Model RoundTower(float radius, int floors, Color band, Color glass) {
                        Post(radius, 0.55f, band, 14).Raised(1.15f);
   const float height = floors * kFloorHeight;
   return storey.Row(floors, kUp * kFloorHeight).Raised((height - kFloorHeight) / 2) +
-         BandedLathe({{radius, 0.f}, {radius - 0.4f, 0.3f}, {radius * 0.55f, 0.3f}, {radius * 0.4f, 1.2f}, {0.f, 1.6f}}, {kRed, band, kBlue, kBlue}, 14).Raised(height) +
-Panel({0.22f, height}, band).Raised(height / 2).OnFront(radius).Turned(90.f).Around(7) + Shadow(radius + 1.5f);
+         BandedLathe({{radius, 0.f}, {radius - 0.4f, 0.3f}, {radius * 0.55f, 0.3f}, {radius * 0.4f, 1.2f}, {0.f, 1.6f}},
+                     {kRed, band, kBlue, kBlue}, 14)
+             .Raised(height) +
+         Panel({0.22f, height}, band).Raised(height / 2).OnFront(radius).Turned(90.f).Around(7) + Shadow(radius + 1.5f);
 }
 
 Model TelevisionTower() {
@@ -69,9 +71,9 @@ void AddGlobe(GameObject& plot) {
 }
 
 Model Lawn() {
-constexpr float kHeight = 0.14f;
-const Outline plan = Outlines::Rounded(Outlines::Rectangle(Vec2(10.4f)), 2.f);
-return Slab(plan, kHeight, kWhite) + Patch(plan, kGrass).Scaled({0.94f, 1.f, 0.94f}).Raised(kHeight);
+  constexpr float kHeight = 0.14f;
+  const Outline plan = Outlines::Rounded(Outlines::Rectangle(Vec2(10.4f)), 2.f);
+  return Slab(plan, kHeight, kWhite) + Patch(plan, kGrass).Scaled({0.94f, 1.f, 0.94f}).Raised(kHeight);
 }
 
 Model Planter() {
@@ -82,8 +84,8 @@ Model Planter() {
 
 District BusinessCentre() {
   // Nearer the street, the towers would cross the camera's near plane.
-const Vec3 setBack{0.f, 0.f, -1.6f};
-const Model planters = Planter().At(5.f, 0.f, 4.6f) + FlowerBed(3.f, kPink).At(-3.6f, 0.f, 4.7f);
+  const Vec3 setBack{0.f, 0.f, -1.6f};
+  const Model planters = Planter().At(5.f, 0.f, 4.6f) + FlowerBed(3.f, kPink).At(-3.6f, 0.f, 4.7f);
   const Model lawn = Lawn();
   const Model flags =
       Pennant(4.f, kRed).At(-1.6f, 0.f, 0.f) + Pennant(4.f, kYellow) + Pennant(4.f, kBlue).At(1.6f, 0.f, 0.f);
@@ -94,7 +96,7 @@ const Model planters = Planter().At(5.f, 0.f, 4.6f) + FlowerBed(3.f, kPink).At(-
   };
   return {
       .ground = kPaving,
-.groundCover = Joints(kPaving),
+      .groundCover = Joints(kPaving),
       .frontages = {Tower(6.f, 4, kWhite, kBlue, kNavy).At(setBack) + planters,
                     RoundTower(3.2f, 5, kWhite, kDarkGlass).At(setBack) + planters,
                     Tower(6.f, 3, kNavy, kGlass, kYellow).At(setBack) + planters, stepped.At(setBack) + planters,

@@ -60,7 +60,7 @@ District Cottages() {
   const Model garden = FrontGarden(pickets, kPink);
   return {
       .ground = kGrass,
-.groundCover = Meadow(kGrass),
+      .groundCover = Meadow(kGrass),
       .frontages = {Cottage(style(kButter, Roof::GableToStreet, kRed, kTeal), pickets, RoundTree(), kPink),
                     Cottage(style(kRose, Roof::RidgeAlongStreet, kBlue, kBlue), hedge, FruitTree(kRed), kYellow),
                     Cottage(style(kPowder, Roof::Hip, kOrange, kOrange), pickets, RoundTree(kBlossom), kRed),

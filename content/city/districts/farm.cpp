@@ -36,7 +36,14 @@ Model Cow() {
 }
 
 Model HayBale() {
-  return BandedLathe({{1.f, 0.f}, {1.f, 0.9f}, {0.62f, 0.95f}, {0.48f, 0.95f}, {0.f, 0.95f}}, {kStraw, kButter, kWood, kButter}, 8).Glowing(0.2f).Rolled(-90.f).Paired().Raised(0.95f).Turned(20.f) + Shadow(1.7f);
+  return BandedLathe({{1.f, 0.f}, {1.f, 0.9f}, {0.62f, 0.95f}, {0.48f, 0.95f}, {0.f, 0.95f}},
+                     {kStraw, kButter, kWood, kButter}, 8)
+             .Glowing(0.2f)
+             .Rolled(-90.f)
+             .Paired()
+             .Raised(0.95f)
+             .Turned(20.f) +
+         Shadow(1.7f);
 }
 
 Model Scarecrow() {
@@ -58,7 +65,8 @@ Model Tractor() {
 /// Ridges of a crop that run away from the street.
 Model Field(Color crop, float height) {
   const Model ridge = Extrusion({{-0.75f, 0.f}, {-0.4f, height}, {0.4f, height}, {0.75f, 0.f}}, 9.6f, crop);
-  return Patch(Vec2(10.8f), kSoil) + ridge.Without(-kUp).Graded(Lerp(crop, kSoil, 0.55f), crop).Glowing(0.15f).Row(5, kRight * 2.05f);
+  return Patch(Vec2(10.8f), kSoil) +
+         ridge.Without(-kUp).Graded(Lerp(crop, kSoil, 0.55f), crop).Glowing(0.15f).Row(5, kRight * 2.05f);
 }
 
 Model VegetablePatch(const Model& vegetable) {
@@ -122,7 +130,7 @@ District Farm() {
                       sheep.Turned(110.f).Scaled(0.7f).At(0.f, 0.f, 0.f) + sheep.Turned(-20.f).At(-2.f, 0.f, -3.f);
   return {
       .ground = kLightGrass,
-.groundCover = Meadow(kLightGrass),
+      .groundCover = Meadow(kLightGrass),
       .frontages = {wheat + Scarecrow().Turned(35.f).At(1.f, 0.f, 3.f) + fence,
                     flock + RoundTree().At(3.5f, 0.f, -3.f) + fence, VegetablePatch(Pumpkin()) + fence,
                     Tractor().Turned(50.f).At(-2.f, 0.f, 2.f) + hay.At(3.f, 0.f, 2.f) + hay.At(1.f, 0.f, -2.5f) + fence,

@@ -14,8 +14,9 @@ Model SawtoothHall(Vec3 size, Color wall, Color roof) {
   constexpr int kTeeth = 3;
   constexpr float kRise = 1.5f;
   const float tooth = size.z / kTeeth;
-  const Model slope =
-      Panel({size.x + 0.4f, Length(Vec2(tooth, kRise)) + 0.2f}, roof).Graded(roof.Shaded(0.8f), Lerp(roof, kWhite, 0.25f)).Pitched(Degrees(std::atan2(kRise, tooth)) - 90.f);
+  const Model slope = Panel({size.x + 0.4f, Length(Vec2(tooth, kRise)) + 0.2f}, roof)
+                          .Graded(roof.Shaded(0.8f), Lerp(roof, kWhite, 0.25f))
+                          .Pitched(Degrees(std::atan2(kRise, tooth)) - 90.f);
   const Model bay = Silhouette({{tooth / 2, 0.f}, {-tooth / 2, 0.f}, {-tooth / 2, kRise}}, size.x, wall) +
                     slope.Raised(kRise / 2 + 0.05f) +
                     Window({size.x - 1.f, 1.f}, kWhite, 4, 1).Raised(0.75f).OnBack(tooth / 2);
@@ -105,7 +106,7 @@ District Industry() {
   const Model tanks = Tank(kTeal).At(-2.6f, 0.f, 0.f) + Tank(kOrange).At(2.6f, 0.f, 0.f);
   return {
       .ground = kYard,
-.groundCover = Joints(kYard),
+      .groundCover = Joints(kYard),
       .frontages = {brickHall.At(-1.f, 0.f, 0.f) + drums.At(3.8f, 0.f, 4.f) + Stack(6.f).At(4.f, 0.f, -2.f) + hazard,
                     tanks + Pipeline(kYellow).At(0.f, 0.f, 4.4f),
                     SawtoothHall({7.f, 3.f, 7.5f}, kPowder, kOrange).At(1.f, 0.f, 0.f) + crates.At(-4.2f, 0.f, 4.f) +

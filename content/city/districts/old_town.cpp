@@ -17,13 +17,16 @@ Model Townhouse(Color wall, Color roof, Roof shape, std::optional<Color> awning)
                              .roofShape = shape,
                              .roof = roof,
                              .roofHeight = 2.5f,
-                             .awning = awning, .isRightSideBare = true});
+                             .awning = awning,
+                             .isRightSideBare = true});
   const Model flowerBox = Block({1.3f, 0.45f, 0.4f}, kPink).Graded(kDarkLeaf, kPink);
   return house + timber.OnFront(kHouseWidth / 2).Around(4) +
          (awning ? Model() : flowerBox.At(kHouseWidth / 4, 2.7f, kHouseWidth / 2 + 0.2f).Paired());
 }
 
-Model PottedBush() { return Lathe({{0.3f, 0.f}, {0.45f, 0.6f}}, kBrick, 5) + Bush(kBlossom).Scaled(0.65f).Raised(0.55f); }
+Model PottedBush() {
+  return Lathe({{0.3f, 0.f}, {0.45f, 0.6f}}, kBrick, 5) + Bush(kBlossom).Scaled(0.65f).Raised(0.55f);
+}
 
 /// Two houses wall to wall, one a step before the other.
 Model Terrace(const Model& left, const Model& right) {
@@ -81,16 +84,19 @@ District OldTown() {
   constexpr Roof kGable = Roof::GableToStreet;
   constexpr Roof kRidge = Roof::RidgeAlongStreet;
   const Model tree = RoundTree();
-  const Model cafe = House({.footprint = Vec2(kHouseWidth), .wall = kPeach, .roof = kTeal, .awning = kRed}).At(-2.8f, 0.f, 0.7f) + CafeTable(kRed).At(2.8f, 0.f, 3.4f) +
-                     tree.At(3.f, 0.f, -1.5f);
+  const Model cafe =
+      House({.footprint = Vec2(kHouseWidth), .wall = kPeach, .roof = kTeal, .awning = kRed}).At(-2.8f, 0.f, 0.7f) +
+      CafeTable(kRed).At(2.8f, 0.f, 3.4f) + tree.At(3.f, 0.f, -1.5f);
   return {
       .ground = kCobbles,
-.groundCover = Strewn(Panel({0.8f, 0.5f}, kCobbles.Shaded(0.88f)).Row(2, {0.45f, 0.6f, 0.f}), 9),
+      .groundCover = Strewn(Panel({0.8f, 0.5f}, kCobbles.Shaded(0.88f)).Row(2, {0.45f, 0.6f, 0.f}), 9),
       .frontages = {Terrace(Townhouse(kButter, kRed, kGable, kTeal), Townhouse(kPowder, kOrange, kGable, {})),
                     Terrace(Townhouse(kRose, kBlue, kRidge, {}), Townhouse(kMint, kRed, kGable, kOrange)), cafe,
                     Terrace(Townhouse(kLilac, kOrange, kGable, kPink), Townhouse(kCream, kTeal, kRidge, kBlue)),
                     Terrace(Townhouse(kPowder, kRed, kGable, {}), Townhouse(kButter, kPurple, kGable, kGreen))},
-      .backyards = {BackHouse(kCream, kRed) + DistantTree().At(3.f, 0.f, 4.6f), tree.Scaled(1.3f).Row(2, {4.f, 0.f, 3.f}), BackHouse(kRose, kOrange), DistantTree(kBlossom).Scaled(1.4f),
+      .backyards = {BackHouse(kCream, kRed) + DistantTree().At(3.f, 0.f, 4.6f),
+                    tree.Scaled(1.3f).Row(2, {4.f, 0.f, 3.f}), BackHouse(kRose, kOrange),
+                    DistantTree(kBlossom).Scaled(1.4f),
                     BackHouse(kButter, kBrick) + DistantTree().At(-3.f, 0.f, -4.6f)},
       .landmarks = {Patch(Outlines::Ellipse(Vec2(10.6f), 14), kPavement) + ClockTower().At(0.f, 0.f, 2.6f) +
                         PottedBush().At(3.2f, 0.f, 4.6f).Paired() + tree.At(4.f, 0.f, -3.5f).Paired(),

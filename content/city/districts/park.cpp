@@ -117,13 +117,14 @@ District Park() {
   const Model cherry = RoundTree(kBlossom);
   const Model maple = RoundTree(kOrange);
   const Model hedges = Hedge(4.4f).At(3.6f, 0.f, 5.4f).Paired();
-  const Model paths = Patch({2.f, 7.f}, kSand).At(0.f, 0.f, 2.5f) + Patch(Outlines::Ellipse(Vec2(5.f)), kSand, 1).At(0.f, 0.f, -2.5f) + Bench().At(0.f, 0.f, -3.4f);
+  const Model paths = Patch({2.f, 7.f}, kSand).At(0.f, 0.f, 2.5f) +
+                      Patch(Outlines::Ellipse(Vec2(5.f)), kSand, 1).At(0.f, 0.f, -2.5f) + Bench().At(0.f, 0.f, -3.4f);
   const Model playground = Patch(Outlines::Rounded(Outlines::Rectangle({10.f, 8.f}), 2.5f), kSand) +
                            Slide().Turned(30.f).At(-3.f, 0.f, -1.5f) + Swing().Turned(70.f).At(2.6f, 0.f, 0.f);
   const Model fairground = Patch(Outlines::Ellipse(Vec2(11.f)), kSand);
   return {
       .ground = kGrass,
-.groundCover = Meadow(kGrass),
+      .groundCover = Meadow(kGrass),
       .frontages = {paths + hedges + cherry.At(3.6f, 0.f, 2.f) + RoundBed(kYellow).At(-3.5f, 0.f, 1.8f),
                     playground.At(0.f, 0.f, 1.f),
                     tree.Scaled(1.2f).At(-3.f, 0.f, 2.f) + Picnic().Turned(20.f).At(2.f, 0.f, 2.f) +

@@ -115,7 +115,7 @@ District Port() {
                       Drum(kBlue).At(2.2f, 0.f, 0.f) + Shadow({5.6f, 2.6f});
   return {
       .ground = kQuay,
-.groundCover = Joints(kQuay),
+      .groundCover = Joints(kQuay),
       .frontages = {Yard({1, 2, 1}, 0).At(0.f, 0.f, 1.f) + line,
                     cargo.At(0.f, 0.f, 3.f) + Yard({1}, 5).Turned(90.f).At(1.f, 0.f, -1.f) + line,
                     Warehouse(kCream, kBlue) + line,

@@ -219,10 +219,13 @@ Model Model::Without(Vec3 direction) const {
 
 Surface Model::Geometry(Finish finish) const {
   Surface surface;
-  AppendTo(surface, finish); return surface; }
+  AppendTo(surface, finish);
+  return surface;
+}
 
 void Model::AppendTo(Surface& surface, Finish finish) const {
-if (_surfaces) Append(surface, (*_surfaces)[static_cast<std::size_t>(finish)], _pose); }
+  if (_surfaces) Append(surface, (*_surfaces)[static_cast<std::size_t>(finish)], _pose);
+}
 
 Bounds Model::Extent() const {
   const Surface solid = Geometry(Finish::Solid);

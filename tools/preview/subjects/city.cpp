@@ -23,7 +23,10 @@ void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading, bool is
   camera.fieldOfView = 33.f;
   camera.nearClipPlane = 15.f;
   camera.farClipPlane = 200.f;
-  Atmosphere& atmosphere = Atmosphere::Current(); atmosphere.fog = true; atmosphere.fogStart = 90.f; atmosphere.fogEnd = 135.f;
+  Atmosphere& atmosphere = Atmosphere::Current();
+  atmosphere.fog = true;
+  atmosphere.fogStart = 90.f;
+  atmosphere.fogEnd = 135.f;
 }
 
 Subject::Builder District(CityDistricts district) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
-#include "engine/time/routine.h"
 
 class CarController;
 class LookAtCamera;
@@ -9,6 +10,7 @@ class RandomSkeletonAnimation;
 class RoadTrigger;
 class SkeletonAnimation;
 enum class CameraMode;
+enum class Playback;
 
 /// The passenger: waves beside the road, climbs in, rides unseen, steps out and walks away.
 class TaxiCharacter final : public Component {
@@ -44,6 +46,9 @@ class TaxiCharacter final : public Component {
   };
   explicit TaxiCharacter(Setup setup) : _setup(setup) {}
 
+  /// The object never stays lower than this, so the figure hangs below it to reach the pavement.
+  static constexpr float kLeastHeight = 0.365f;
+
   void InitializeCharacterOnCity(Ref<RoadTrigger> characterPlaceTrigger, Ref<CarController> carController);
   void InitializeCharacterOnHighway(Transform& positionToPlace, Ref<CarController> carController);
   /// Stands on the right-hand side of a car that comes from there.
@@ -70,20 +75,18 @@ class TaxiCharacter final : public Component {
   Event<TaxiCharacter&> OnReturnToPool;
 
  private:
-  enum class Repeat { Once, Looped };
+  static constexpr float kStandingHeight = 0.35f;
 
   void OnEnable() override;
   void LateUpdate() override;
 
   void SetVisible(bool visible);
-  void Play(Anim animation, Repeat repeat, int track = 0);
+  void Play(Anim animation, Playback playback, int track = 0);
   void ChangeSkin();
   void SetCatchPosition();
   void StartWaiting();
   Routine CallTheTaxi(Anim wave, Anim rest, float restSeconds);
 
-  /// On the highway the camera comes closer. Answers with the mode that it had.
-  static CameraMode BringCameraCloser();
   void WalkToDoor(float height);
   Routine GetIn();
   Routine DevGetIn();
@@ -98,3 +101,6 @@ class TaxiCharacter final : public Component {
   CatchPositionOrientation _catchPositionOrientation = CatchPositionOrientation::Xdirection;
   bool _isVisible = false;
 };
+
+/// The member's name, which is the animation's.
+std::string_view NameOf(TaxiCharacter::Anim animation);

@@ -4,6 +4,7 @@
 #include "game/driving/car/car_controller.h"
 #include "game/shell/coins/coins_panel.h"
 #include "game/shell/progress/constants.h"
+#include "game/shell/progress/mission.h"
 #include "platform/preferences.h"
 
 /// The game scene's heads-up display.
@@ -20,13 +21,26 @@ class UIManager final : public Component {
 
   void UpdateSpeedometer(CarController::CarType /*carType*/) {}
   void HideSpeedometer() {}
+  void ShowSpeedometer() {}
+  void ShowCoinsPanel() {}
+  void HideCoinsPanel() {}
+  void ShowTimerPanel() {}
+  void UpdateTimerPanel(float /*secondsToDisplay*/) {}
+  void HideTimerPanel() {}
   void GeneratePickedByCarWaterDrop() {}
+  void FadeTransition(float /*duration*/, Action<> /*OnFadeStart*/, Action<> /*OnFadeTop*/, Action<> /*OnFadeFinish*/) {}
+  void ShowMissionCompletePanel(MissionType /*completedMission*/) {}
+  void EnableFailedMissionWindow(MissionType /*failedMission*/) {}
 
   void ShowMissionsIndicatorsPanel(bool /*showOpened*/) {}
   void HideMissionsIndicatorsPanel() {}
   void ShowMissionsButtons(Action<> /*onButtonsShown*/) {}
   void HideMissionsButtons() {}
   void UpdateMissionsPanel() {}
+  void MakeAvailableNextMission(bool /*openMissionsPanel*/) {}
+
+  Event<> OnMissionCompleteClosed;
+  Event<MissionType> OnMissionConfirmed;
 
  private:
   void Awake() override {

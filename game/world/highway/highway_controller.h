@@ -9,5 +9,11 @@ class HighwayController final : public Component {
 
   static float HighwayCenter() { return instance->highwayPlayerStartPositionTransform->Position().x; }
 
+  void OnHighwayReached() {}
+  void DelayedLeavingOfHighway() {}
+  void ResetHighwayDefaultSettings() {}
+  Ref<Transform> PlacePassenger() { return {}; }
+  Ref<Transform> PlacePassengerFinish() { return {}; }
+
   Ref<Transform> highwayPlayerStartPositionTransform;
 };

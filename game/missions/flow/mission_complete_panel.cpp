@@ -34,7 +34,7 @@ Sprite MissionsImagesSet::GetMissionImage(MissionType type) const {
 }
 
 void MissionCompletePanel::OnEnable() {
-  _setup.closeButton->onClick.Add({this, &MissionCompletePanel::ShowInterstitial});
+  _setup.closeButton->OnClick.Add({this, &MissionCompletePanel::ShowInterstitial});
 }
 
 void MissionCompletePanel::Update() {
@@ -42,7 +42,7 @@ void MissionCompletePanel::Update() {
 }
 
 void MissionCompletePanel::OnDisable() {
-  _setup.closeButton->onClick.Remove({this, &MissionCompletePanel::ShowInterstitial});
+  _setup.closeButton->OnClick.Remove({this, &MissionCompletePanel::ShowInterstitial});
 }
 
 void MissionCompletePanel::OnDestroy() { Lumo::ServiceFade::RemoveReceiver(*this); }

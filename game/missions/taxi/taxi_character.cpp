@@ -60,7 +60,8 @@ void TaxiCharacter::Play(Anim animation, Playback playback, int track) {
   _setup.skeletonAnimation->state.SetAnimation(track, NameOf(animation), playback);
 }
 
-void TaxiCharacter::InitializeCharacterOnCity(Ref<RoadTrigger> characterPlaceTrigger, Ref<CarController> carController) {
+void TaxiCharacter::InitializeCharacterOnCity(Ref<RoadTrigger> characterPlaceTrigger,
+                                              Ref<CarController> carController) {
   gameObject.SetActive(true);
   transform.SetParent({});
   _taxiCar = carController;

@@ -53,7 +53,7 @@ bool IsOnHighway(const CarController& car) { return car.CurrentDriveMode() == Ca
 }  // namespace
 
 void TaxiCharacter::EnterCar(const Action<>& /*onComplete*/) {
-  Log::Info("Enter car character type = {}", ::NameOf(type));
+  Log::Info("Enter car character type = {}", NameOf(type));
   currentState = State::EnterCar;
   StartRoutine(GetIn());
   AudioHandler::PlayOpenDoorSound();
@@ -134,7 +134,7 @@ Routine TaxiCharacter::DevGetIn() {
 }
 
 void TaxiCharacter::ExitCar(const Action<>& /*onComplete*/) {
-  Log::Info("Exit character type = {}", ::NameOf(type));
+  Log::Info("Exit character type = {}", NameOf(type));
   StartRoutine(GetOut());
 }
 

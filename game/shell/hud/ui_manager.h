@@ -28,7 +28,8 @@ class UIManager final : public Component {
   void UpdateTimerPanel(float /*secondsToDisplay*/) {}
   void HideTimerPanel() {}
   void GeneratePickedByCarWaterDrop() {}
-  void FadeTransition(float /*duration*/, Action<> /*OnFadeStart*/, Action<> /*OnFadeTop*/, Action<> /*OnFadeFinish*/) {}
+  void FadeTransition(float /*duration*/, Action<> /*OnFadeStart*/, Action<> /*OnFadeTop*/, Action<> /*OnFadeFinish*/) {
+  }
   void ShowMissionCompletePanel(MissionType /*completedMission*/) {}
   void EnableFailedMissionWindow(MissionType /*failedMission*/) {}
 

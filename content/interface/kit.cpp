@@ -2,6 +2,7 @@
 
 #include "content/palette.h"
 #include "engine/scene/scene.h"
+#include "framework/core/layout/safe_area_container.h"
 
 namespace Content::Ui {
 namespace {
@@ -83,6 +84,8 @@ Widget ScreenCanvas(GameObject& object, int sortingOrder) {
   }
   return object;
 }
+
+Widget SafeArea(Widget screen) { return Group(screen, "SafeArea").With<Lumo::SafeAreaContainer>(); }
 
 Widget Group(Widget parent, std::string name) { return Group(parent, std::move(name), {}).Fill(); }
 

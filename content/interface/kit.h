@@ -26,6 +26,8 @@ inline constexpr float kSmallButtonSize = 92.f;
 Widget ScreenCanvas(std::string name, int sortingOrder = 0);
 /// The same on an object that exists, such as a template's root.
 Widget ScreenCanvas(GameObject& object, int sortingOrder = 0);
+/// The part of a screen that notches and rounded corners leave free: the parent for what is pinned to an edge.
+Widget SafeArea(Widget screen);
 /// An empty rectangle; without a size it fills its parent.
 Widget Group(Widget parent, std::string name);
 Widget Group(Widget parent, std::string name, Vec2 size);

@@ -1,5 +1,6 @@
 #include "content/interface/kit.h"
 
+#include "platform/device.h"
 #include "tests/engine/ui/board.h"
 #include "tests/support/log_capture.h"
 
@@ -7,11 +8,14 @@ namespace Content::Ui {
 namespace {
 
 TEST(Kit, PinnedButtonsKeepToTheirCornersFromTabletToPhone) {
-  const Widget button = RoundButton(ScreenCanvas("Screen"), "Pause", Icon::kPause, Hue::Blue).Pin(Anchor::UpperRight);
+  const Vec2 notch{30.f, 0.f};
+  Platform::Device().safeInsets.right = notch.x;
+  const Widget button =
+      RoundButton(SafeArea(ScreenCanvas("Screen")), "Pause", Icon::kPause, Hue::Blue).Pin(Anchor::UpperRight);
   for (const auto& [width, height, scale] : {std::tuple{1024, 768, 0.8f}, {1280, 720, 1.f}, {2400, 1080, 1.5f}}) {
     Screen::SetSize(width, height);
     RunFrame();
-    const Vec2 centre = Screen::Size() - (Widget::kScreenMargin + kButtonSize / 2.f) * scale;
+    const Vec2 centre = Screen::Size() - notch - (Widget::kScreenMargin + kButtonSize / 2.f) * scale;
     EXPECT_THAT(button.rect.WorldCentre(), IsAt(centre.x, centre.y));
     EXPECT_EQ(EventSystem::ClickTargetAt(centre).Get(), &button.object);
   }

@@ -8,6 +8,15 @@ namespace {
 /// In smaller levels than this, an atlas's neighbours would run into each other.
 constexpr GLint kLastMipmapLevel = 3;
 
+/// A software rasteriser shades vertices on our thread and fills no pixel until it is flushed. Flushing it after so
+/// many triangles lets its other threads work meanwhile. On a real device that would only cost.
+constexpr int kTrianglesPerFlush = 14'000;
+
+bool IsSoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 void UploadPixels(const Texture& texture) {
   const Pixmap image = texture.Pixels();
   const bool mipmapped = texture.GetFilter() == Texture::Filter::Mipmapped;
@@ -20,7 +29,10 @@ void UploadPixels(const Texture& texture) {
 
 }  // namespace
 
+Device::Device() : _isSoftware(IsSoftwareRasteriser()) {}
+
 void Device::BeginFrame() {
+  _trianglesAtFlush = 0;
   _statistics = {};
   _textures.DropUnused();
 }
@@ -44,6 +56,10 @@ void Device::SetBlend(Blend blend) {
 void Device::CountCall(int triangles) {
   ++_statistics.drawCalls;
   _statistics.triangles += triangles;
+  if (_isSoftware && _statistics.triangles - _trianglesAtFlush >= kTrianglesPerFlush) {
+    _trianglesAtFlush = _statistics.triangles;
+    glFlush();
+  }
 }
 
 }  // namespace Gl

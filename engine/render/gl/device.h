@@ -12,10 +12,13 @@ namespace Gl {
 /// What the painters share: the textures, the blending and the tally.
 class Device {
  public:
+  Device();
+
   void BeginFrame();
   /// Uploads it first if it is new or has changed.
   void Bind(const Texture& texture, GLint wrap);
   void SetBlend(Blend blend);
+  /// To follow every draw call.
   void CountCall(int triangles);
 
   DrawStatistics Statistics() const { return _statistics; }
@@ -31,6 +34,8 @@ class Device {
 
   DeviceCopies<Texture, TextureCopy> _textures;
   DrawStatistics _statistics;
+  bool _isSoftware;
+  int _trianglesAtFlush = 0;
 };
 
 }  // namespace Gl

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Content {
+
+void BuildMainMenu();
+
+}  // namespace Content

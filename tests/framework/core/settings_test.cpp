@@ -1,0 +1,144 @@
+#include "engine/render/texture.h"
+#include "framework/core/diagnostics/hidden_menu_extension.h"
+#include "framework/core/diagnostics/lumo_debug.h"
+#include "framework/core/interface/canvas_constructor.h"
+#include "framework/core/scenes/buffer_manager.h"
+#include "framework/core/settings/const_settings.h"
+#include "framework/core/utility/texture_2d_utils.h"
+#include "framework/core/utility/utils.h"
+#include "platform/calendar.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "tests/framework/framework_fixture.h"
+
+namespace {
+
+using namespace Lumo;
+using testing::ElementsAre, testing::EndsWith, testing::UnorderedElementsAre;
+using namespace std::chrono_literals;
+using Languages::Language;
+
+void ShipSettings(std::string_view text) {
+  Resources::SetFolder(Platform::Folders::Cache());
+  Platform::Files::Write(Resources::Folder() + "/ProjectSettings.json", text);
+  LumoSettings::Init();
+}
+
+TEST_F(FrameworkTest, DamagedSettingsGiveTheDefaultsAndALogLine) {
+  for (const char* text :
+       {"", R"({"first_scene_name": "Ga)", "[1]", R"({"first_scene_name": "Game", "audio_groups": 5})"}) {
+    ShipSettings(text);
+    EXPECT_EQ(LumoSettings::Settings().first_scene_name, "MainMenu") << text;
+    EXPECT_TRUE(log.TakeError("Read ProjectSettings")) << text;
+  }
+  Boot();
+  EXPECT_TRUE(SceneLoaderBase::IsSceneActive("mainmenu"));
+}
+
+TEST_F(FrameworkTest, HooksSwitchedOffLeaveTheApplicationOnItsFirstScene) {
+  ShipSettings(R"({"static_awake_initialization": false})");
+  StartApplication();
+  RunSeconds(2.f);
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "InitScene");
+  EXPECT_TRUE(log.TakeError("by Lumo Settings."));
+}
+
+TEST_F(FrameworkTest, PathsExpandByPlatformVersionAndLanguage) {
+  ShipSettings(R"({"global_bundle_storage_path": "https://host.example/game/", "custom_global_assets_version": 0,
+                   "localized_local_storage": [30]})");
+  Platform::Device().applicationVersion = "2.10.4";
+  const PathInfo path = PathInfo::OfPostfix(".locale", false);
+  EXPECT_EQ(path.Path(Language::English), "https://host.example/game/AndroidBundles/2104/english.locale");
+  EXPECT_EQ(path.Path(Language::Russian), Resources::Folder() + "/AndroidBundles/russian.locale");
+  EXPECT_EQ(path.PathResource(Language::English, true, false), "https://host.example/game/english.locale");
+  EXPECT_EQ(path.PathResource(Language::Russian, true, false), "game/russian.locale");
+  EXPECT_TRUE(path.IsLocal(Language::Russian, true));
+
+  LumoSettings::Settings().custom_global_assets_version = PathInfo::without_version_folder;
+  EXPECT_EQ(path.Path(Language::None), "https://host.example/game/AndroidBundles/.locale");
+}
+
+TEST_F(FrameworkTest, StoreLinksAndVersionNumbers) {
+  EXPECT_EQ(ConstSettings::GetApplicationMarketURL(),
+            "market://details?id=com.lumo.drivo&referrer=utm_source%3DOpenSelf%26utm_medium%3Dlumo_referral");
+  Platform::Device().platform = Platform::RuntimePlatform::IPhonePlayer;
+  EXPECT_THAT(ConstSettings::GetUTMLink("123", "a", "", "c", "b"),
+              EndsWith("/app/apple-store/id123&ibi=b&isi=123&utm_source=a&utm_campaign=c&efr=1"));
+  for (const char* version : {"", "beta", "4294.967.296"}) EXPECT_EQ(ConstSettings::GetVersionNumber(version), 1u);
+}
+
+TEST_F(FrameworkTest, DebugToggleForcesEveryCategoryOnAndThenRestoresTheDefaults) {
+  using Utility::HiddenMenuExtensionAttribute;
+  InstallHooks();
+  RectTransform& row = CanvasConstructor::CreateSimpleCanvas();
+  const auto entries = HiddenMenuExtensionAttribute::Entries(Utility::HiddenMenuExtension::Utility);
+  std::get<HiddenMenuExtensionAttribute::AddControl>(entries.front().operation)(row);
+  Toggle& toggle = *row.gameObject.GetInChildren<Toggle>();
+
+  LumoDebugExtensions::Log(LumoDebug::Localization, "unseen");
+  toggle.SetIsOn(true);
+  LumoDebugExtensions::Log(LumoDebug::Localization, "seen");
+  EXPECT_THAT(log.infos, ElementsAre("Lumo Localization ► seen"));
+
+  toggle.SetIsOn(false);
+  LumoSettings::Settings().audio_controller_debug = true;
+  EXPECT_TRUE(LumoDebugExtensions::IsEnabled(LumoDebug::Audio));
+  EXPECT_FALSE(LumoDebugExtensions::IsEnabled(LumoDebug::Localization));
+}
+
+TEST(BufferManager, GivesTheDefaultForAnotherTypeOrAfterRemoval) {
+  BufferManager::SetVar("language", Language::Russian);
+  EXPECT_EQ(BufferManager::GetVar<Language>(std::string("language")), Language::Russian);
+  EXPECT_EQ(BufferManager::GetVar("language", -1), -1);
+  BufferManager::RemoveVar("language");
+  EXPECT_EQ(BufferManager::GetVar<Language>("language"), Language::None);
+}
+
+TEST(Utils, StoredTimeIsPassedOnlyStrictlyAfterTheDelay) {
+  Platform::Calendar::Instant now{};
+  Platform::Calendar::SetClock([&] { return now; });
+  Utils::SetCurrentTimeToPref("then");
+  EXPECT_EQ(Platform::Preferences::GetString("then"), "-8602016068854775808");
+  now += 48h;
+  EXPECT_FALSE(Utils::HasTimePassed("then", 2, true));
+  now += 1ms;
+  EXPECT_TRUE(Utils::HasTimePassed("then", 2, false));
+
+  for (const char* text : {"", "12x", "99999999999999999999", "4611686018427387903"}) {
+    Platform::Preferences::SetString("then", text);
+    for (const bool fallback : {false, true}) EXPECT_EQ(Utils::HasTimePassed("then", 0, fallback), fallback) << text;
+  }
+}
+
+TEST(Utils, RandomChoicesKeepToTheirRules) {
+  constexpr int kDraws = 4000;
+  std::array<int, 3> counts{};
+  for (int draw = 0; draw < kDraws; ++draw) ++counts.at(WeightedRandom::RandomW(std::array{1.f, 0.f, 3.f}));
+  EXPECT_EQ(counts[1], 0);
+  EXPECT_NEAR(counts[2], kDraws * 0.75, kDraws * 0.03);
+  EXPECT_EQ(WeightedRandom::BinarySearch(1.f, std::array{0.5f, 0.999f}), 1);
+
+  Utility::RandomList<int> bag{1, 2, 3, 4};
+  for (int round = 0; round < 8; ++round) {
+    EXPECT_THAT((std::array{bag.Get(), bag.Get(), bag.Get(), bag.Get()}), UnorderedElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(Utils::GetRandomElement(bag, [](int value) { return value == 3; }), 3);
+  }
+}
+
+TEST(Utils, RemovesCharacterReferencesAndLeavesAnUnclosedOne) {
+  EXPECT_EQ(Utils::UnencodeHtml("a&#39;&#x2F;b &amp; &#12"), "ab &amp; &#12");
+}
+
+TEST_F(FrameworkTest, CachedIconComesBackAndADamagedOneIsDeleted) {
+  Texture2DUtils::CacheLikeIconFor("app/extra", *Texture::Create(Pixmap::Filled(3, 2, Colors::kRed)));
+  EXPECT_EQ(Texture2DUtils::TryLoadIconFor("app").Size(), Vec2(3.f, 2.f));
+
+  const std::string path = *ConstSettings::GetStorageIconPath("app");
+  Platform::Files::Write(path, "not a picture");
+  EXPECT_FALSE(Texture2DUtils::TryLoadIconFor("app"));
+  EXPECT_FALSE(Platform::Files::Exists(path));
+  EXPECT_TRUE(log.TakeError("Read texture") && log.TakeError("Can't read content at"));
+}
+
+}  // namespace

@@ -7,6 +7,12 @@
 #include "framework/core/events/pause_manager.h"
 #include "framework/core/scenes/fade/splash_movie.h"
 #include "framework/core/scenes/scene_loader_base.h"
+#include "framework/engagement/ads/banner_lifecycle.h"
+#include "framework/engagement/ads/interstitial_offers.h"
+#include "framework/services/analytics/analytics_backends.h"
+#include "framework/services/audio/audio_controller_base.h"
+#include "framework/services/localization/localization_storage.h"
+#include "framework/services/store/in_app_update.h"
 
 namespace Lumo {
 namespace {
@@ -28,8 +34,30 @@ void InstallCore() {
                                       .operation = &LumoDebugExtensions::AddDebugToggleToHiddenMenu});
 }
 
+void InstallServices() {
+  Application::AddHook(Phase::BeforeFirstScene, &InAppUpdate::Init);
+  Application::AddHook(Phase::BeforeFirstScene, &AnalyticsEngineLog::Subscrbe);
+  Application::AddHook(Phase::AfterFirstScene, &Localization::InitLocalization::Init);
+  Application::AddHook(Phase::AfterFirstScene, &CloudServices::AnalyticsCloudLog::Subscribe);
+
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::Utility,
+                                      .name = "Lumo.Audio.AudioControllerBase.AddMuteMusicToHiddenMenu",
+                                      .operation = &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu});
+}
+
+void InstallAds() {
+  Application::AddHook(Phase::AfterFirstScene, &AdsManager::AwakeManager);
+  Application::AddHook(Phase::AfterFirstScene, &ADS::SmallBannerLifecycle::StaticAwake);
+  InitializeSceneOfferAttribute::Mark<InterstitialAdsOffer>();
+  InitializeSceneOfferAttribute::Mark<PromoInterAdOffer>();
+}
+
 }  // namespace
 
-void InstallHooks() { InstallCore(); }
+void InstallHooks() {
+  InstallCore();
+  InstallServices();
+  InstallAds();
+}
 
 }  // namespace Lumo

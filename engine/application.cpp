@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/frame.h"
 #include "engine/input/input.h"

@@ -1,8 +1,10 @@
 #include "platform/preferences.h"
 
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/folders.h"

@@ -1,5 +1,7 @@
 #include "platform/services/adverts.h"
 
+#include <utility>
+
 #include "platform/device.h"
 #include "platform/log.h"
 

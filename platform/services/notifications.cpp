@@ -1,5 +1,6 @@
 #include "platform/services/notifications.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 

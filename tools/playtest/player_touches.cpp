@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"

@@ -107,17 +107,19 @@ float LevelOf(Land land) {
   return land == Land::Sea ? kSeaLevel : land == Land::Highway ? kCorridorLevel : kGroundHeight;
 }
 
-Model Terrain(RoadCoordinates cell) {
-  const Land land = CityMap::LandAt(cell);
-  Model terrain = Ground(cell);
+Model Terrain(RoadCoordinates cell) { return Ground(cell).Raised(LevelOf(CityMap::LandAt(cell))) + Edges(cell); }
+
+Model Edges(RoadCoordinates cell) { const Land land = CityMap::LandAt(cell);
+// A street's bank ends below its asphalt.
+const float level = land == Land::Street ? 0.f : LevelOf(land); Model edges;
   for (const Direction side : kCompass) {
     const Land neighbour = CityMap::LandAt(cell.GetCoordinatesWithShiftAtOne(side));
-    const float drop = LevelOf(land) - LevelOf(neighbour);
+    const float drop = level - LevelOf(neighbour);
     if (drop <= 0.f) continue;
     const Model edge = neighbour != Land::Sea ? Bank(drop, kDarkGrass) : land == Land::Beach ? Shore(drop) : Quay(drop);
-    terrain += edge.Turned(YawOf(side));
+    edges += edge.Turned(YawOf(side));
   }
-  return terrain.Raised(LevelOf(land));
+  return edges.Raised(level);
 }
 
 float Noise(RoadCoordinates cell) { return RandomStream(static_cast<std::uint64_t>(cell.x * 1000 + cell.y)).Value(); }

@@ -10,8 +10,11 @@ const Districts::District& DistrictOf(Land land);
 /// The height of a cell's ground or water.
 float LevelOf(Land land);
 
-/// The ground or water of a cell without a street, with its shore, centred on the cell.
+/// The ground or water of a cell without a street, with its edges, centred on the cell.
 Model Terrain(RoadCoordinates cell);
+
+/// The banks, quays and shores on the sides where a cell lies above its neighbour.
+Model Edges(RoadCoordinates cell);
 
 /// The same number for a cell in every run, from 0 to 1, with no pattern among neighbours.
 float Noise(RoadCoordinates cell);

@@ -94,7 +94,7 @@ District Beach() {
       .backyards = {palm.Row(2, {5.f, 0.f, 4.f}), sunbathers, palm.Turned(140.f) + Rock().At(3.f, 0.f, 3.f)},
       .landmarks = {Lighthouse() + starfish.At(3.f, 0.f, 4.f),
                     LifeguardTower() + boards.Turned(60.f).At(3.4f, 0.f, 3.6f) + SwimRing(kRed).At(-3.5f, 0.f, 3.5f)},
-      .clearing = toys + Towel(kPink).Row(2, {2.f, 0.f, 0.4f}),
+      .clearings = {toys + Towel(kPink).Row(2, {2.f, 0.f, 0.4f})},
   };
 }
 

@@ -148,7 +148,7 @@ District BuildingSite() {
       .landmarks = {{mast + bricks.At(-3.6f, 0.f, 2.f) + sand.At(3.f, 0.f, -3.f) + fence, AddJib},
                     digger + fence,
                     MixerLorry().Turned(-20.f).At(0.f, 0.f, 1.f) + bricks.Turned(80.f).At(3.8f, 0.f, 1.f) + fence},
-      .clearing = pit + fence,
+      .clearings = {pit + fence},
   };
 }
 

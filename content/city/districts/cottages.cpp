@@ -70,7 +70,7 @@ District Cottages() {
                     behind(kLilac, kTeal), DistantTree(kBlossom).At(-3.f, 0.f, 2.f) + DistantTree().At(3.f, 0.f, -2.f),
                     behind(kButter, kBlue)},
       .landmarks = {TreeHouse() + garden, ToadstoolHouse().At(0.f, 0.f, -0.5f) + garden},
-      .clearing = PaddlingPool() + FlowerBed(4.f, kPink).At(3.f, 0.f, 4.5f).Paired(),
+      .clearings = {PaddlingPool() + FlowerBed(4.f, kPink).At(3.f, 0.f, 4.5f).Paired()},
   };
 }
 

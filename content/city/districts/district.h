@@ -29,8 +29,8 @@ struct District {
   std::vector<Plot> backyards{Plot()};
   /// By their number on the map.
   std::vector<Plot> landmarks;
-  /// Nothing in it is taller than a car.
-  Plot clearing;
+  /// Nothing in them is taller than a car.
+ std::vector<Plot> clearings;
 };
 
 District Beach();
@@ -42,6 +42,9 @@ District Industry();
 District OldTown();
 District Park();
 District Port();
+
+/// A cell of the bank's plaza: nothing but a pattern in the paving.
+Plot PlazaFloor();
 
 District Sea();
 District Woods();

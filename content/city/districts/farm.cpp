@@ -143,7 +143,7 @@ District Farm() {
       .landmarks = {{WindmillTower().Turned(kWindmillYaw) + fence, AddSails},
                     Barn().At(-1.6f, 0.f, 0.f) + Silo().At(3.7f, 0.f, -1.f) + hay.Scaled(0.7f).At(3.6f, 0.f, 3.4f) +
                         Patch({3.4f, 3.f}, kSand).At(-1.6f, 0.f, 4.5f)},
-      .clearing = VegetablePatch(Dome(0.7f, kLightLeaf, 6).Grounded()),
+      .clearings = {VegetablePatch(Dome(0.7f, kLightLeaf, 6).Grounded())},
   };
 }
 

@@ -118,7 +118,7 @@ District Industry() {
                          stack.At(kStacks[1]) + hazard,
                      AddStackSmoke},
                     {Works(kLilac, kNavy).At(0.f, 0.f, 0.5f) + hazard, AddCogs}},
-      .clearing = drums.At(-3.f, 0.f, -2.f) + Crate().At(3.f, 0.f, 0.f) + hazard,
+      .clearings = {drums.At(-3.f, 0.f, -2.f) + Crate().At(3.f, 0.f, 0.f) + hazard},
   };
 }
 

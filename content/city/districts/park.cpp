@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kWheelRadius = 4.f;
 constexpr Vec3 kWheelHub{0.f, 5.9f, 0.f};
-constexpr float kWheelYaw = 60.f;
+constexpr float kWheelYaw = 48.f;
 constexpr int kGondolas = 8;
 
 Model BigWheelStand() {
@@ -138,7 +138,7 @@ District Park() {
       .landmarks = {{fairground + BigWheelStand().Turned(kWheelYaw), AddBigWheel},
                     {Pond(), AddDucks},
                     {fairground + Shadow(5.f), AddCarousel}},
-      .clearing = RoundBed(kRed),
+      .clearings = {RoundBed(kRed)},
   };
 }
 

@@ -124,7 +124,7 @@ District Port() {
       .backyards = {Yard({2, 3, 2, 1}, 2), Warehouse(kPowder, kRed), Yard({3, 2, 2}, 7)},
       .landmarks = {{Gantry().At(0.f, 0.f, -0.5f) + line, AddHangingContainer},
                     Anchor().Turned(60.f).At(0.f, 0.f, 1.5f) + line},
-      .clearing = cargo + line,
+      .clearings = {cargo + line},
   };
 }
 

@@ -169,6 +169,12 @@ Model Fountain() {
   return basin + bowl + jet.Graded(kWater, kWhite).Glowing(0.4f) + Shadow(3.5f);
 }
 
+Model Lawn() {
+  constexpr float kHeight = 0.14f;
+  const Outline plan = Outlines::Rounded(Outlines::Rectangle(Vec2(10.4f)), 2.f);
+  return Slab(plan, kHeight, kWhite) + Patch(plan, kGrass).Scaled({0.94f, 1.f, 0.94f}).Raised(kHeight);
+}
+
 Model Strewn(const Model& decal, int count) {
   constexpr float kReach = kHalfTile - 0.9f;
   RandomStream random(static_cast<std::uint64_t>(count));

@@ -33,6 +33,8 @@ Model Pennant(float height, Color cloth);
 /// A string of little flags along x that hangs from the origin's height.
 Model Bunting(float length);
 Model Fountain();
+/// Raised and edged, for most of a paved cell.
+Model Lawn();
 
 /// Copies of a decal strewn over a cell, mostly toward its front, lower than any patch.
 Model Strewn(const Model& decal, int count);

@@ -89,12 +89,12 @@ const Plot* WoodsPlot(RoadCoordinates cell) {
 }
 
 const Plot* PlotAt(RoadCoordinates cell, bool hasStreet) {
-static const Plot kPlazaFloor = Districts::PlazaFloor();
+  static const Plot kPlazaFloor = Districts::PlazaFloor();
   const Land land = CityMap::LandAt(cell);
   const Districts::District& district = DistrictOf(land);
   const char mark = CityMap::MarkAt(cell);
   if (mark == 'F') return nullptr;
-if (mark == 'P') return &kPlazaFloor;
+  if (mark == 'P') return &kPlazaFloor;
   if (mark == '_') return &InTurn(district.clearings, cell);
   if (mark >= '1' && mark <= '9') return &district.landmarks.at(static_cast<std::size_t>(mark - '1'));
   if (land == Land::Woods) return WoodsPlot(cell);
@@ -133,7 +133,8 @@ void AddCell(RoadCoordinates cell, BlockMergers& block, std::vector<PlacedPlot>&
     };
     block.masses += place(placed.plot->layers.masses);
     block.details += place(placed.plot->layers.details);
-    if (FacingOf(cell) != Direction::None && CityMap::MarkAt(cell) != 'P') block.details += place(DistrictOf(CityMap::LandAt(cell)).groundCover);
+    if (FacingOf(cell) != Direction::None && CityMap::MarkAt(cell) != 'P')
+      block.details += place(DistrictOf(CityMap::LandAt(cell)).groundCover);
     if (placed.plot->addMotion) moving.push_back(placed);
   }
   block.masses += Terrain(cell).At(CityMap::PositionOf(cell));

@@ -109,9 +109,11 @@ float LevelOf(Land land) {
 
 Model Terrain(RoadCoordinates cell) { return Ground(cell).Raised(LevelOf(CityMap::LandAt(cell))) + Edges(cell); }
 
-Model Edges(RoadCoordinates cell) { const Land land = CityMap::LandAt(cell);
-// A street's bank ends below its asphalt.
-const float level = land == Land::Street ? 0.f : LevelOf(land); Model edges;
+Model Edges(RoadCoordinates cell) {
+  const Land land = CityMap::LandAt(cell);
+  // A street's bank ends below its asphalt.
+  const float level = land == Land::Street ? 0.f : LevelOf(land);
+  Model edges;
   for (const Direction side : kCompass) {
     const Land neighbour = CityMap::LandAt(cell.GetCoordinatesWithShiftAtOne(side));
     const float drop = level - LevelOf(neighbour);

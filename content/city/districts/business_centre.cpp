@@ -70,15 +70,11 @@ void AddGlobe(GameObject& plot) {
   Motion::AddSpinner(plot, kGlobe, kUp * 3.6f, kUp, 30.f);
 }
 
-Model Lawn() {
-  constexpr float kHeight = 0.14f;
-  const Outline plan = Outlines::Rounded(Outlines::Rectangle(Vec2(10.4f)), 2.f);
-  return Slab(plan, kHeight, kWhite) + Patch(plan, kGrass).Scaled({0.94f, 1.f, 0.94f}).Raised(kHeight);
-}
-
 Model Basin() {
-const Model jet = Lathe({{0.6f, 0.f}, {0.14f, 0.15f}, {0.3f, 1.f}, {0.f, 1.3f}}, kWhite, 6).Graded(kShallows, kWhite).Glowing(0.4f);
-return BandedLathe({{4.6f, 0.f}, {4.6f, 0.45f}, {4.f, 0.45f}, {0.f, 0.3f}}, {kChrome, kWhite, kWater}, 16) + (jet + jet.Scaled(0.7f).At(2.3f, 0.f, 0.f).Around(5)).Raised(0.35f) + Shadow(5.6f);
+  const Model jet =
+      Lathe({{0.6f, 0.f}, {0.14f, 0.15f}, {0.3f, 1.f}, {0.f, 1.3f}}, kWhite, 6).Graded(kShallows, kWhite).Glowing(0.4f);
+  return BandedLathe({{4.6f, 0.f}, {4.6f, 0.45f}, {4.f, 0.45f}, {0.f, 0.3f}}, {kChrome, kWhite, kWater}, 16) +
+         (jet + jet.Scaled(0.7f).At(2.3f, 0.f, 0.f).Around(5)).Raised(0.35f) + Shadow(5.6f);
 }
 
 Model Planter() {
@@ -87,7 +83,9 @@ Model Planter() {
 
 }  // namespace
 
-Plot PlazaFloor() { return Panel(Vec2(2.8f), Lerp(kPavement, kPeach, 0.55f)).Rolled(45.f).Row(3, kRight * 4.f).Row(3, kUp * 4.f).OnTop(); }
+Plot PlazaFloor() {
+  return Panel(Vec2(2.8f), Lerp(kPavement, kPeach, 0.55f)).Rolled(45.f).Row(3, kRight * 4.f).Row(3, kUp * 4.f).OnTop();
+}
 
 District BusinessCentre() {
   // Nearer the street, the towers would cross the camera's near plane.
@@ -113,7 +111,8 @@ District BusinessCentre() {
                     {lawn + Lathe({{2.2f, 0.f}, {2.2f, 0.5f}, {0.7f, 0.6f}, {0.35f, 2.2f}}, kWhite) + Shadow(3.f) +
                          flags.At(0.f, 0.f, -4.5f),
                      AddGlobe}},
-      .clearings = {lawn + FlowerBed(6.f, kPurple).Row(2, kForward * 5.f), Basin(), lawn + Hedge(4.f).At(0.f, 0.f, 3.6f).Around(4) + Bush(kBlossom).Scaled(1.5f)},
+      .clearings = {lawn + FlowerBed(6.f, kPurple).Row(2, kForward * 5.f), Basin(),
+                    lawn + Hedge(4.f).At(0.f, 0.f, 3.6f).Around(4) + Bush(kBlossom).Scaled(1.5f)},
   };
 }
 

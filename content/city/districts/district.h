@@ -30,7 +30,7 @@ struct District {
   /// By their number on the map.
   std::vector<Plot> landmarks;
   /// Nothing in them is taller than a car.
- std::vector<Plot> clearings;
+  std::vector<Plot> clearings;
 };
 
 District Beach();

@@ -103,7 +103,7 @@ District OldTown() {
                     Square() + Fountain(),
                     Square() + MarketStall(kRed, kOrange).Turned(60.f).At(-2.8f, 0.f, 0.5f) +
                         MarketStall(kGreen, kRed).Turned(-60.f).At(2.8f, 0.f, 0.5f)},
-      .clearings = {Patch(Vec2(9.f), kGrass) + FlowerBed(5.f, kRed).Row(2, kForward * 4.f)},
+      .clearings = {Lawn() + FlowerBed(5.f, kRed).Row(2, kForward * 4.f)},
   };
 }
 

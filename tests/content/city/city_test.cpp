@@ -58,7 +58,8 @@ TEST(City, SceneryKeepsOffTheStreetsTheLotsAndTheHighway) {
     for (const Mesh::PackedVertex& vertex : renderer->mesh->Vertices()) {
       const Vec3 point = renderer->transform.TransformPoint(vertex.position);
       if (point.y < kFlat) continue;
-      const RoadCoordinates cell{RoundToInt((point.x - origin.x) / kTileSize), RoundToInt((origin.z - point.z) / kTileSize)};
+      const RoadCoordinates cell{RoundToInt((point.x - origin.x) / kTileSize),
+                                 RoundToInt((origin.z - point.z) / kTileSize)};
       const Vec3 offset = glm::abs(point - CityMap::PositionOf(cell));
       const float fromMiddle = std::max(offset.x, offset.z);
       const char mark = CityMap::MarkAt(cell);

@@ -1,4 +1,4 @@
-#include "content/city/scenery.h"
+#include "content/city/city.h"
 
 #include "content/city/city_map.h"
 #include "engine/render/atmosphere.h"
@@ -12,8 +12,7 @@ using Content::CityMap;
 
 /// The city as it looks from behind a car on that tile.
 void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading, bool isNight = false) {
-  Content::BuildScenery(root);
-  Content::BuildNightLights(root).SetActive(isNight);
+  Content::BuildCity(root).windowsLights->SetActive(isNight);
   GameObject& car = root.CreateChild("Car", CityMap::PositionOf(tile));
   car.transform.SetLocalEulerAngles({0.f, YawOf(heading), 0.f});
   car.Add<WorldBend>();

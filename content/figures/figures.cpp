@@ -18,7 +18,8 @@ SkeletonAnimation& AddTappingFinger(GameObject& parent) {
 }  // namespace
 
 SkeletonAnimation& MakeFigure(GameObject& object, const Look& look) {
-  auto& figure = object.Add<SkeletonAnimation>(SkeletonAnimation::Setup{&Animal(), look.skin, look.animation});
+  auto& figure =
+      object.Add<SkeletonAnimation>(SkeletonAnimation::Setup{&Animal(), look.skin, look.animation, look.unscaledTime});
   // The bias keeps the ground from cutting off a toe, and a wall from cutting into a waving arm.
   object.Add<SkeletonRenderer>(figure, look.height / kAnimalHeightPixels).style = {.lit = true,
                                                                                    .depthBias = 0.15f * look.height};
@@ -34,7 +35,8 @@ SkeletonAnimation& AddFigure(GameObject& parent, const Look& look) {
 
 SkeletonAnimation& AddInterfaceFigure(GameObject& parent, const Look& look, Vec2 position) {
   GameObject& object = parent.CreateChild("Figure");
-  auto& figure = object.Add<SkeletonAnimation>(SkeletonAnimation::Setup{&Animal(), look.skin, look.animation});
+  auto& figure =
+      object.Add<SkeletonAnimation>(SkeletonAnimation::Setup{&Animal(), look.skin, look.animation, look.unscaledTime});
   object.Add<SkeletonGraphic>(figure, look.height / kAnimalHeightPixels).rectTransform.SetAnchoredPosition(position);
   return figure;
 }

@@ -56,7 +56,8 @@ struct Look {
   std::string animation = "Idle";
   /// Of a grown-up, without ears or hat: in world units, or in the canvas's for a figure of the interface.
   float height = kTownHeight;
-  bool hasShadow = true;  ///< In the world only.
+  bool hasShadow = true;      ///< In the world only.
+  bool unscaledTime = false;  ///< Whether it moves on while the game stands still.
 };
 
 /// Makes `object` an animal that stands on its origin in its own x-y plane, and is seen from both sides. With

@@ -18,9 +18,10 @@ void Walk::InitComponent() {
   _animationController = gameObject.Get<SkeletonAnimation>();
   const Vec3 across = VectorOf(_setup.positionOnRoad);
   const Vec3 toPavement = across * kPavementOffset + glm::abs(across) * Random::Range(-kMostStray, kMostStray);
+  const Direction heading = FirstHeading(_setup.positionOnRoad);
   const float height = transform.Position().y;
-  _firstPoint = SetY(LastTileToward(FirstHeading()) + toPavement, height);
-  _secondPoint = SetY(LastTileToward(OppositeOf(FirstHeading())) + toPavement, height);
+  _firstPoint = SetY(LastTileToward(heading) + toPavement, height);
+  _secondPoint = SetY(LastTileToward(OppositeOf(heading)) + toPavement, height);
   transform.SetPosition(Lerp(_firstPoint, _secondPoint, Random::Value()));
   _movable = true;
   HeadFor(true);

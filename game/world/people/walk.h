@@ -23,8 +23,8 @@ class Walk final : public Component, public IUpdatableComponent {
   void InitComponent() override;
   void UpdateComponent() override;
 
-  /// East or south: the way it goes while its figure is not flipped.
-  Direction FirstHeading() const { return IsNorthOrSouth(_setup.positionOnRoad) ? Direction::E : Direction::S; }
+  /// The way that a walker on that side goes while its figure is not flipped.
+  static constexpr Direction FirstHeading(Direction side) { return IsNorthOrSouth(side) ? Direction::E : Direction::S; }
 
  private:
   Vec3 LastTileToward(Direction heading) const;

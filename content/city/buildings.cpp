@@ -35,7 +35,7 @@ Model TiledGable(Vec3 size, Color tiles, Color wall) {
 
 Model RoofOf(const HouseStyle& style) {
   const Vec3 size{style.footprint.x, style.roofHeight, style.footprint.y};
-  const Model chimney = Chimney().At(size.x * 0.22f, size.y * 0.35f, -size.z * 0.2f);
+  const Model chimney = Chimney().At(size.x * 0.22f, size.y * 0.5f, -size.z * 0.2f);
   switch (style.roofShape) {
     case Roof::GableToStreet: return TiledGable(size, style.roof, style.wall) + chimney;
     case Roof::RidgeAlongStreet:

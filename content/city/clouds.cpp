@@ -33,6 +33,12 @@ Model Cloud() {
   return Model(std::move(cloud));
 }
 
+Model HotAirBalloon(Color stripes) {
+  const Model envelope = WedgedLathe({{0.5f, 0.9f}, {1.7f, 2.4f}, {1.95f, 3.4f}, {1.3f, 4.5f}, {0.f, 4.9f}},
+                                     {stripes, Palette::kWhite}, 10);
+  return envelope.Glowing(0.3f) + Block({0.7f, 0.6f, 0.7f}, Palette::kWood);
+}
+
 Model CloudRing() {
   const Model cloud = Cloud();
   RandomStream random(3);
@@ -41,6 +47,10 @@ Model CloudRing() {
     const Model own = (i % 2 == 0 ? cloud : cloud.Mirrored()).Scaled(random.Range(0.7f, 1.3f));
     const float height = random.Range(-27.f, -22.f);
     ring += own.At(0.f, height, kDistance).Turned(360.f * (i + random.Range(0.f, 0.5f)) / kCloudCount);
+  }
+  for (const auto& [yaw, stripes] :
+       {std::pair(-12.f, Palette::kRed), {110.f, Palette::kPurple}, {205.f, Palette::kOrange}}) {
+    ring += HotAirBalloon(stripes).At(0.f, -24.f, kDistance - 6.f).Turned(yaw);
   }
   return ring;
 }

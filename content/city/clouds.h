@@ -4,7 +4,7 @@
 
 namespace Content {
 
-/// A ring of clouds that drifts round the main camera, just above the bent world's horizon.
+/// A ring of clouds and balloons that drifts round the main camera, just above the bent world's horizon.
 void AddClouds(GameObject& parent);
 
 }  // namespace Content

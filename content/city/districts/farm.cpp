@@ -21,8 +21,9 @@ Model Legs(Vec2 apart, float height, Color color) {
 Model Sheep() {
   const Model head = Block({0.55f, 0.6f, 0.6f}, kTyre) + Eyes(0.14f).Raised(0.4f).OnFront(0.3f) +
                      Block({1.f, 0.12f, 0.22f}, kTyre).Raised(0.42f);
-  return Sphere(0.75f, kWhite, 7).Scaled({1.f, 0.9f, 1.25f}).Grounded(0.15f).Raised(1.f) + head.At(0.f, 1.f, 0.95f) +
-         Legs({0.35f, 0.8f}, 0.6f, kTyre) + Shadow({2.f, 2.6f});
+  const Model wool = Sphere(0.72f, kWhite, 7).Row(2, kForward * 0.65f) + Dome(0.36f, kWhite, 5).At(0.f, 0.58f, 0.9f);
+  return wool.Grounded(0.12f).Glowing(0.25f).Raised(1.f) + head.At(0.f, 1.f, 1.05f) + Legs({0.35f, 0.8f}, 0.6f, kTyre) +
+         Shadow({2.f, 2.6f});
 }
 
 Model Cow() {
@@ -37,7 +38,7 @@ Model Cow() {
 
 Model HayBale() {
   return BandedLathe({{1.f, 0.f}, {1.f, 0.9f}, {0.62f, 0.95f}, {0.48f, 0.95f}, {0.f, 0.95f}},
-                     {kStraw, kButter, kWood, kButter}, 8)
+                     {kStraw, kButter, kStraw, kButter}, 8)
              .Glowing(0.2f)
              .Rolled(-90.f)
              .Paired()
@@ -55,7 +56,10 @@ Model Scarecrow() {
 
 Model Tractor() {
   const Model cab =
-      Block({1.4f, 1.1f, 1.3f}, kGlass).Raised(1.6f) + BevelledBox({1.8f, 0.25f, 1.7f}, 0.1f, kWhite).Raised(2.7f);
+      (Block({1.4f, 1.1f, 1.4f}, kRed) + Pane(Outlines::Rectangle({1.1f, 0.85f})).Raised(0.6f).OnFront(0.7f).Around(4))
+          .Raised(1.6f) +
+      Disc(0.17f, kButter, 6).Glowing().At(0.35f, 1.15f, 0.f).Paired().OnFront(2.3f) +
+      BevelledBox({1.8f, 0.25f, 1.7f}, 0.1f, kWhite).Raised(2.7f);
   return BevelledBox({1.5f, 1.1f, 3.2f}, 0.25f, kRed).Glossy().Raised(0.6f) + cab.At(0.f, 0.f, -0.7f) +
          Post(0.12f, 1.f, kTyre).At(0.4f, 1.6f, 0.9f) +
          Wheel(0.95f, 0.6f, kYellow, 9).At(1.05f, 0.95f, -0.8f).Paired() +
@@ -69,15 +73,17 @@ Model Field(Color crop, float height) {
          ridge.Without(-kUp).Graded(Lerp(crop, kSoil, 0.55f), crop).Glowing(0.15f).Row(5, kRight * 2.05f);
 }
 
-Model VegetablePatch(const Model& vegetable) {
-  return Field(kSoil.Shaded(1.12f), 0.2f) + vegetable.Row(5, kRight * 2.05f).Row(3, kForward * 3.f).Raised(0.15f);
+Model VegetablePatch(const Model& vegetable, int ridges = 5) {
+  return Field(kSoil.Shaded(1.12f), 0.2f) +
+         vegetable.Row(ridges, kRight * (8.2f / (ridges - 1))).Row(3, kForward * 3.f).Raised(0.15f);
 }
 
 Model Pumpkin() { return Dome(0.75f, kOrange, 6).Grounded(0.2f) + Post(0.1f, 0.3f, kDarkLeaf, 3).Raised(0.7f); }
 
 Model Sunflower() {
-  const Model head = Decal(Outlines::Star(0.75f, 0.48f, 7), kYellow) + Disc(0.34f, kDarkWood, 6).OnFront(0.f);
-  return Post(0.09f, 1.7f, kLeaf, 3) + head.Pitched(-80.f).Raised(1.75f);
+  const Model head =
+      Decal(Outlines::Star(0.75f, 0.5f, 6), kYellow).Glowing(0.4f) + Disc(0.34f, kDarkWood, 6).OnFront(0.f);
+  return Post(0.09f, 1.7f, kLeaf, 3) + head.Pitched(-25.f).OnSides(0.2f).Raised(1.9f);
 }
 
 Model Barn() {
@@ -134,7 +140,7 @@ District Farm() {
       .frontages = {wheat + Scarecrow().Turned(35.f).At(1.f, 0.f, 3.f) + fence,
                     flock + RoundTree().At(3.5f, 0.f, -3.f) + fence, VegetablePatch(Pumpkin()) + fence,
                     Tractor().Turned(50.f).At(-2.f, 0.f, 2.f) + hay.At(3.f, 0.f, 2.f) + hay.At(1.f, 0.f, -2.5f) + fence,
-                    VegetablePatch(Sunflower()) + fence,
+                    VegetablePatch(Sunflower(), 3) + fence,
                     cow.Turned(55.f).At(-2.5f, 0.f, 2.5f) + cow.Turned(-60.f).At(2.5f, 0.f, 0.5f) +
                         FruitTree(kRed).At(-3.f, 0.f, -3.f) + fence,
                     FruitTree(kRed).Row(2, {5.6f, 0.f, 0.6f}).Row(2, kForward * 5.2f) + fence},

@@ -19,13 +19,14 @@ Model Townhouse(Color wall, Color roof, Roof shape, std::optional<Color> awning)
                              .roofHeight = 2.5f,
                              .awning = awning,
                              .isRightSideBare = true});
-  const Model flowerBox = Block({1.3f, 0.45f, 0.4f}, kPink).Graded(kDarkLeaf, kPink);
+  const Model flowerBox = Block({1.3f, 0.45f, 0.4f}, kPink).Graded(kLeaf, kRed);
   return house + timber.OnFront(kHouseWidth / 2).Around(4) +
          (awning ? Model() : flowerBox.At(kHouseWidth / 4, 2.7f, kHouseWidth / 2 + 0.2f).Paired());
 }
 
 Model PottedBush() {
-  return Lathe({{0.3f, 0.f}, {0.45f, 0.6f}}, kBrick, 5) + Bush(kBlossom).Scaled(0.65f).Raised(0.55f);
+  return Lathe({{0.3f, 0.f}, {0.45f, 0.6f}}, kBrick, 5) +
+         Sphere(0.62f, kLeaf, 6).Graded(kDarkLeaf, kLightLeaf).Raised(1.05f);
 }
 
 /// Two houses wall to wall, one a step before the other.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/game/game_cast.h"
+
+// The subjects of the game scene, each in a file of its own.
+namespace Content {
+
+// Driving.
+void BuildRoadGrid(GameCast& cast);
+void BuildPlayerCar(GameCast& cast);
+void BuildCameraRig(GameCast& cast);
+void BuildSky(GameCast& cast);
+void BuildJoystick(GameCast& cast);
+
+// Pick-ups.
+void BuildCoinCounter(GameCast& cast);
+void BuildPickUps(GameCast& cast);
+void BuildObstacles(GameCast& cast);
+
+// The display and the tutorial.
+void BuildHud(GameCast& cast);
+void BuildTutorial(GameCast& cast);
+
+// People and traffic.
+
+// The highway.
+
+// The mission flow and the taxi.
+void BuildMissions(GameCast& cast);
+
+// The police.
+
+// Fire rescue.
+
+}  // namespace Content

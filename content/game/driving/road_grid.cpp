@@ -1,0 +1,72 @@
+#include "content/game/builders.h"
+#include "content/models/cars/cars.h"
+#include "content/models/kit/kit.h"
+#include "game/driving/roads/navigation_controller.h"
+#include "game/driving/scenery/endless_pulsator.h"
+#include "game/driving/scenery/floating_object.h"
+
+namespace Content {
+
+namespace {
+
+constexpr float kCarArrowHeight = 4.3f;
+constexpr float kJunctionArrowHeight = 2.6f;
+
+/// Two long, lying flat and pointing along +z, with a white rim.
+Model Arrow(Color paint) {
+  const Outline outline = Outlines::Rounded(
+      {{0.f, 1.1f}, {0.95f, -0.02f}, {0.38f, -0.02f}, {0.38f, -0.9f}, {-0.38f, -0.9f}, {-0.38f, -0.02f}, {-0.95f, -0.02f}},
+      0.16f);
+  const Model rim = Extrusion(outline, 0.26f, Palette::kWhite, 0.06f).Scaled({1.2f, 1.16f, 1.f});
+  return (rim + Extrusion(outline, 0.42f, paint, 0.08f)).Pitched(90.f).Glowing(0.55f).Glossy();
+}
+
+Transform& BuildCarArrow(GameObject& car) {
+  // Its tip is raised, so that it shows its face to a camera behind it.
+  static const ModelMeshes kArrow = Arrow(Palette::kGreen).Pitched(-22.f).Scaled(0.8f);
+  GameObject& arrow = car.CreateChild("NavigationArrow", kUp * kCarArrowHeight);
+  AddPart(arrow, "Model", kArrow, -kUp);
+  return arrow.transform;
+}
+
+Transform& BuildJunctionArrow() {
+  static const ModelMeshes kArrow = Arrow(Palette::kGreen).Scaled(2.1f);
+  GameObject& arrow = GameObject::Create("WorldNavigationArrow");
+  const Vec3 place = kUp * kJunctionArrowHeight;
+  AddPart(arrow, "Model", kArrow, place - kForward * 0.6f)
+      .Add<FloatingObject>(FloatingObject::Setup{place + kForward * 0.6f, 2.4f, Ease::InOutSine});
+  return arrow.transform;
+}
+
+/// A pale taxi on a green bay: this is where to stop.
+GameObject& BuildParkingPlace() {
+  static const ModelMeshes kBay =
+      (RoundedPanel({2.8f, 4.8f}, 0.6f, Palette::kWhite) + RoundedPanel({2.4f, 4.4f}, 0.45f, Palette::kGreen).OnFront(0.f))
+          .OnTop(0.04f)
+          .Glowing(0.8f);
+  GameObject& place = GameObject::Create("ParkingCarModel");
+  AddPart(place, "Bay", kBay).Add<EndlessPulsator>(EndlessPulsator::Setup{.expectedScale = {1.12f, 1.f, 1.12f}, .scaleTime = 0.5f, .restTime = 0.f});
+  AddModel(place.CreateChild("Taxi"), Cars::Garage().front().design.body).tint = Colors::kWhite.WithAlpha(0.45f);
+  place.SetActive(false);
+  return place;
+}
+
+}  // namespace
+
+void BuildRoadGrid(GameCast& cast) {
+  const City& city = cast.city;
+  GameObject::Create("NavigationController")
+      .AddAs(cast.navigation, NavigationController::Setup{.useArrowAboveCar = true,
+                                                          .carController = cast.car,
+                                                          .missionsController = cast.missions,
+                                                          .roadsContainer = city.roadsContainer,
+                                                          .navigationArrow = BuildCarArrow(cast.carObject),
+                                                          .parkingCarModel = BuildParkingPlace(),
+                                                          .mostNRoad = city.mostNRoad,
+                                                          .mostERoad = city.mostERoad,
+                                                          .mostSRoad = city.mostSRoad,
+                                                          .mostWRoad = city.mostWRoad,
+                                                          .worldNavigationArrow = BuildJunctionArrow()});
+}
+
+}  // namespace Content

@@ -1,0 +1,47 @@
+#include "content/game/game_scene.h"
+
+#include "content/game/builders.h"
+#include "game/driving/sound/game_audio_handler.h"
+#include "game/shell/scenes/game_manager.h"
+#include "game/shell/scenes/mission_announcer.h"
+
+namespace Content {
+
+// Components wake and start in the order in which they are added, and the game relies on this one.
+void BuildGameScene(const Tuning& tuning) {
+  GameCast cast(tuning);
+  GameObject::Create("AudioHandler").Add<Game::AudioHandler>();
+  GameObject::Create("SceneLoader").AddAs(cast.sceneLoader);
+  BuildRoadGrid(cast);
+
+  // Fire rescue, which the mission flow and the world bend listen to.
+
+  // The mission flow.
+  BuildMissions(cast);
+
+  // The car and what follows it.
+  BuildPlayerCar(cast);
+  BuildCameraRig(cast);
+  BuildSky(cast);
+
+  // The display, from back to front.
+  BuildJoystick(cast);
+  BuildCoinCounter(cast);
+  BuildHud(cast);
+
+  // What lies on the roads.
+  BuildPickUps(cast);
+  BuildObstacles(cast);
+
+  // People and traffic.
+
+  // The highway.
+
+  // The police.
+
+  // The game manager sets everything else going, the tutorial included.
+  BuildTutorial(cast);
+  GameObject::Create("GameManager").Add<GameManager>();
+}
+
+}  // namespace Content

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Content {
+
+struct Tuning;
+
+/// Builds the scene "Game".
+void BuildGameScene(const Tuning& tuning);
+
+}  // namespace Content

@@ -4,6 +4,7 @@
 #include "content/models/cars/cars.h"
 #include "content/models/kit/kit.h"
 #include "engine/physics/collider.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/particle_system.h"
 #include "game/driving/utility/tags.h"
 #include "game/shell/garage/car_model.h"
@@ -22,6 +23,7 @@ void LowerOntoRoad(GameObject& model) {
   for (Transform* part : model.transform.Children()) {
     part->SetLocalPosition(part->LocalPosition() - kUp * (CarController::kDrivingHeight + CarController::ModelHeight));
   }
+  model.GetInChildren<BlobShadow>()->setup.groundHeight = 0.f;
 }
 
 void BuildGarageModels(const GameCast& cast) {
@@ -70,7 +72,7 @@ GameObject& BuildSirenLight(GameObject& car) {
 
 /// Streaks that rush past the camera, round the edge of the picture.
 ParticleSystem& BuildSpeedLines(GameObject& cameraRig) {
-  GameObject& lines = cameraRig.CreateChild("SpeedLines", kForward * 36.f);
+  GameObject& lines = cameraRig.CreateChild("SpeedLines", kForward * 44.f);
   return lines.Add<ParticleSystem>(
       ParticleSystem::Setup{.space = ParticleSystem::Space::Local,
                             .rate = 0.f,

@@ -19,7 +19,7 @@ void BuildFlyingCoin(GameObject& root) {
 }  // namespace
 
 void BuildCoinCounter(GameCast& cast) {
-  const Ui::Widget counter = Ui::Pill(cast.screen, "CoinsPanel", {210.f, 68.f}).Pin(Anchor::UpperRight, {32.f, 32.f});
+  const Ui::Widget counter = Ui::Pill(Ui::SafeArea(cast.screen), "CoinsPanel", {210.f, 68.f}).Pin(Anchor::UpperRight, {32.f, 32.f});
   counter.object.AddAs(
       cast.coinsPanel,
       CoinsPanel::Setup{.coinsText = Ui::Label(counter, "Amount", "0", 44.f, {124.f, 60.f}).At(-28.f, 0.f),

@@ -64,11 +64,11 @@ const std::vector<GarageCar>& Garage() {
 }
 
 void MakeCar(GameObject& object, const CarDesign& design) {
-  AddModel(object, design.body);
-  object.CreateChild("Shadow").Add<BlobShadow>(BlobShadow::Setup{.size = {design.size.x, design.size.z}});
+  GameObject& body = AddPart(object, "Body", design.body);
+  body.CreateChild("Shadow").Add<BlobShadow>(BlobShadow::Setup{.size = {design.size.x, design.size.z}});
   if (design.axles.empty()) return;
   std::vector<Ref<Transform>> axles;
-  for (const Vec3& place : design.axles) axles.emplace_back(AddPart(object, "Axle", design.axle, place).transform);
+  for (const Vec3& place : design.axles) axles.emplace_back(AddPart(body, "Axle", design.axle, place).transform);
   object.Add<RollingWheels>(std::move(axles));
 }
 

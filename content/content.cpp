@@ -1,15 +1,19 @@
 #include "content/content.h"
 
 #include "content/framework/framework_content.h"
+#include "content/game/game_scene.h"
 #include "content/menu/main_menu.h"
 #include "content/tuning.h"
 #include "engine/scene/scene.h"
+#include "game/game.h"
 
 namespace Content {
 
-void Install([[maybe_unused]] const Tuning& tuning) {
+void Install(const Tuning& tuning) {
   InstallFramework();
+  Game::InstallHooks();
   SceneManager::Register("MainMenu", BuildMainMenu);
+  SceneManager::Register("Game", [tuning] { BuildGameScene(tuning); });
 }
 
 }  // namespace Content

@@ -9,7 +9,8 @@ namespace Content {
 
 void BuildCameraRig(GameCast& cast) {
   // As the car's child the target turns with it. It is added first, so that the rig follows this frame's place.
-  CameraTarget& target = cast.carObject.CreateChild("CameraTarget", View::kCityOffset).AddAs(cast.cameraTarget, cast.car);
+  CameraTarget& target =
+      cast.carObject.CreateChild("CameraTarget", View::kCityOffset).AddAs(cast.cameraTarget, cast.car);
   cast.cameraRig.transform.SetPosition(target.transform.Position())
       .LookAt(cast.carObject.transform.TransformPoint(View::kLookOffset));
 

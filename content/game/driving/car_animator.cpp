@@ -56,7 +56,11 @@ AnimationClip Squash(std::string name, float seconds, Vec3 factors) {
 
 Layer Bumps() {
   AnimationClip crash = Squash("ForwardBump", 1.1f, {1.2f, 1.2f, 0.68f});
-  crash.Move(kModel, {{0.f, kZero}, {0.25f, {0.f, 0.7f, -1.f}, Ease::OutQuad}, {0.6f, {0.f, 0.f, -1.f}, Ease::OutBounce}, {1.1f, kZero}})
+  crash
+      .Move(kModel, {{0.f, kZero},
+                     {0.25f, {0.f, 0.7f, -1.f}, Ease::OutQuad},
+                     {0.6f, {0.f, 0.f, -1.f}, Ease::OutBounce},
+                     {1.1f, kZero}})
       .Turn(kModel, {{0.f, kZero}, {0.15f, {14.f, 0.f, 0.f}}, {0.6f, kZero, Ease::OutBounce}});
   AnimationClip nudge = Squash("BackBump", 0.8f, {1.1f, 1.1f, 0.82f});
   nudge.Turn(kModel, {{0.f, kZero}, {0.1f, {7.f, 0.f, 0.f}}, {0.5f, kZero, Ease::OutBounce}});
@@ -91,9 +95,9 @@ AnimationClip ExitHighway() { return AnimationClip("exitHighway", 2.f); }
 
 SharedController CarAnimator(AnimatorParameter rampTrigger, AnimationClip ramp) {
   // The nose points the way that the car slides, and the body swings out against it.
-  return std::make_shared<const AnimatorController>(
-      AnimatorController{{Reactions({{rampTrigger, std::move(ramp)}}), Lean("Steer", CarAnimation::kSideVelocity, {0.f, 13.f, 4.f}),
-                          Lean("Turn", CarAnimation::kTurnVelocity, {0.f, -10.f, -9.f}), Bumps(), Blinking()}});
+  return std::make_shared<const AnimatorController>(AnimatorController{
+      {Reactions({{rampTrigger, std::move(ramp)}}), Lean("Steer", CarAnimation::kSideVelocity, {0.f, 13.f, 4.f}),
+       Lean("Turn", CarAnimation::kTurnVelocity, {0.f, -10.f, -9.f}), Bumps(), Blinking()}});
 }
 
 }  // namespace

@@ -49,12 +49,16 @@ GameObject& BuildFirstModel(GameObject& car) {
 SharedController Whirl(float secondsPerTurn) {
   AnimationClip clip("Whirl", secondsPerTurn);
   clip.Looping().Turn("", {{0.f, kZero}, {secondsPerTurn, kUp * 360.f, Ease::Linear}});
-  return std::make_shared<const AnimatorController>(AnimatorController{{{.states = {{.name = clip.name, .clip = clip}}}}});
+  return std::make_shared<const AnimatorController>(
+      AnimatorController{{{.states = {{.name = clip.name, .clip = clip}}}}});
 }
 
 GameObject& BuildStunStars(GameObject& car) {
-  static const ModelMeshes kStars =
-      Extrusion(Outlines::Star(0.42f, 0.21f), 0.16f, Palette::kYellow, 0.04f).At(0.f, 0.f, 1.2f).Around(5).Rolled(10.f).Glowing();
+  static const ModelMeshes kStars = Extrusion(Outlines::Star(0.42f, 0.21f), 0.16f, Palette::kYellow, 0.04f)
+                                        .At(0.f, 0.f, 1.2f)
+                                        .Around(5)
+                                        .Rolled(10.f)
+                                        .Glowing();
   GameObject& stars = AddPart(car, "StunStars", kStars, kUp * 2.6f);
   stars.Add<Animator>(Whirl(1.1f));
   stars.SetActive(false);
@@ -63,7 +67,8 @@ GameObject& BuildStunStars(GameObject& car) {
 
 /// Red and blue light that sweeps round on the road.
 GameObject& BuildSirenLight(GameObject& car) {
-  static const ModelMeshes kLight = Halo(2.4f, Palette::kFire).OnTop().At(1.7f, 0.f, 0.f) + Halo(2.4f, Palette::kPolice).OnTop().At(-1.7f, 0.f, 0.f);
+  static const ModelMeshes kLight =
+      Halo(2.4f, Palette::kFire).OnTop().At(1.7f, 0.f, 0.f) + Halo(2.4f, Palette::kPolice).OnTop().At(-1.7f, 0.f, 0.f);
   GameObject& light = AddPart(car, "PoliceSiren", kLight, kUp * (0.2f - CarController::kDrivingHeight));
   light.Add<Animator>(Whirl(1.2f));
   light.SetActive(false);
@@ -73,19 +78,20 @@ GameObject& BuildSirenLight(GameObject& car) {
 /// Streaks that rush past the camera, round the edge of the picture.
 ParticleSystem& BuildSpeedLines(GameObject& cameraRig) {
   GameObject& lines = cameraRig.CreateChild("SpeedLines", kForward * 44.f);
-  return lines.Add<ParticleSystem>(
-      ParticleSystem::Setup{.space = ParticleSystem::Space::Local,
-                            .rate = 0.f,
-                            .shape = ParticleSystem::Shape::Ring,
-                            .radius = 13.f,
-                            .coneAngle = 0.f,
-                            .shapeAngles = {0.f, 180.f, 0.f},
-                            .lifetime = 0.4f,
-                            .speed = {42.f, 52.f},
-                            .size = {0.1f, 0.18f},
-                            .colorOverLife = {{0.f, Colors::kWhite.WithAlpha(0.f)}, {0.4f, Colors::kWhite.WithAlpha(0.85f)}, {1.f, Colors::kWhite.WithAlpha(0.4f)}},
-                            .stretch = 0.13f,
-                            .style = {.depthTest = false, .inWorld = false}});
+  return lines.Add<ParticleSystem>(ParticleSystem::Setup{.space = ParticleSystem::Space::Local,
+                                                         .rate = 0.f,
+                                                         .shape = ParticleSystem::Shape::Ring,
+                                                         .radius = 13.f,
+                                                         .coneAngle = 0.f,
+                                                         .shapeAngles = {0.f, 180.f, 0.f},
+                                                         .lifetime = 0.4f,
+                                                         .speed = {42.f, 52.f},
+                                                         .size = {0.1f, 0.18f},
+                                                         .colorOverLife = {{0.f, Colors::kWhite.WithAlpha(0.f)},
+                                                                           {0.4f, Colors::kWhite.WithAlpha(0.85f)},
+                                                                           {1.f, Colors::kWhite.WithAlpha(0.4f)}},
+                                                         .stretch = 0.13f,
+                                                         .style = {.depthTest = false, .inWorld = false}});
 }
 
 }  // namespace
@@ -95,25 +101,26 @@ void BuildPlayerCar(GameCast& cast) {
   GameObject& car = cast.carObject;
   car.Add<Animator>(CityCarAnimator());
   AddTurnSensor(car);
-  car.AddAs(cast.car, CarController::Setup{.startDirection = CityMap::kStartHeading,
-                                           .startRoad = cast.city.roads[CityMap::kStartTile],
-                                           .destination = car.CreateChild("Destination", kLookAhead).transform,
-                                           .stunStars = BuildStunStars(car),
-                                           .touchController = cast.joystick,
-                                           .navigationController = cast.navigation,
-                                           .missionsController = cast.missions,
-                                           .cameraController = cast.cameraController,
-                                           .cameraTarget = cast.cameraTarget,
-                                           .coinsManager = cast.coins,
-                                           .carSaveController = cast.carSave,
-                                           .criminalsTarget = car.CreateChild("CriminalsTarget", kForward * 1.5f).transform,
-                                           .cityCarAnimatorController = CityCarAnimator(),
-                                           .criminalsCaptureZone = cast.captureZone,
-                                           .navigationArrow = car.transform.Find("NavigationArrow")->gameObject,
-                                           .policeSirenObject = BuildSirenLight(car),
-                                           .carModel = BuildFirstModel(car),
-                                           .speedEffect = BuildSpeedLines(cast.cameraRig),
-                                           .maxSpeedEffectEmission = 45});
+  car.AddAs(cast.car,
+            CarController::Setup{.startDirection = CityMap::kStartHeading,
+                                 .startRoad = cast.city.roads[CityMap::kStartTile],
+                                 .destination = car.CreateChild("Destination", kLookAhead).transform,
+                                 .stunStars = BuildStunStars(car),
+                                 .touchController = cast.joystick,
+                                 .navigationController = cast.navigation,
+                                 .missionsController = cast.missions,
+                                 .cameraController = cast.cameraController,
+                                 .cameraTarget = cast.cameraTarget,
+                                 .coinsManager = cast.coins,
+                                 .carSaveController = cast.carSave,
+                                 .criminalsTarget = car.CreateChild("CriminalsTarget", kForward * 1.5f).transform,
+                                 .cityCarAnimatorController = CityCarAnimator(),
+                                 .criminalsCaptureZone = cast.captureZone,
+                                 .navigationArrow = car.transform.Find("NavigationArrow")->gameObject,
+                                 .policeSirenObject = BuildSirenLight(car),
+                                 .carModel = BuildFirstModel(car),
+                                 .speedEffect = BuildSpeedLines(cast.cameraRig),
+                                 .maxSpeedEffectEmission = 45});
   car.SetTag(Tags::kPlayer).SetLayer(Layers::kPlayer).Add<BoxCollider>(kBodySize, kBodyCentre);
 }
 

@@ -14,9 +14,14 @@ constexpr float kJunctionArrowHeight = 2.6f;
 
 /// Two long, lying flat and pointing along +z, with a white rim.
 Model Arrow(Color paint) {
-  const Outline outline = Outlines::Rounded(
-      {{0.f, 1.1f}, {0.95f, -0.02f}, {0.38f, -0.02f}, {0.38f, -0.9f}, {-0.38f, -0.9f}, {-0.38f, -0.02f}, {-0.95f, -0.02f}},
-      0.16f);
+  const Outline outline = Outlines::Rounded({{0.f, 1.1f},
+                                             {0.95f, -0.02f},
+                                             {0.38f, -0.02f},
+                                             {0.38f, -0.9f},
+                                             {-0.38f, -0.9f},
+                                             {-0.38f, -0.02f},
+                                             {-0.95f, -0.02f}},
+                                            0.16f);
   const Model rim = Extrusion(outline, 0.26f, Palette::kWhite, 0.06f).Scaled({1.2f, 1.16f, 1.f});
   return (rim + Extrusion(outline, 0.42f, paint, 0.08f)).Pitched(90.f).Glowing(0.55f).Glossy();
 }
@@ -40,12 +45,14 @@ Transform& BuildJunctionArrow() {
 
 /// A pale taxi on a green bay: this is where to stop.
 GameObject& BuildParkingPlace() {
-  static const ModelMeshes kBay =
-      (RoundedPanel({2.8f, 4.8f}, 0.6f, Palette::kWhite) + RoundedPanel({2.4f, 4.4f}, 0.45f, Palette::kGreen).OnFront(0.f))
-          .OnTop(0.04f)
-          .Glowing(0.8f);
+  static const ModelMeshes kBay = (RoundedPanel({2.8f, 4.8f}, 0.6f, Palette::kWhite) +
+                                   RoundedPanel({2.4f, 4.4f}, 0.45f, Palette::kGreen).OnFront(0.f))
+                                      .OnTop(0.04f)
+                                      .Glowing(0.8f);
   GameObject& place = GameObject::Create("ParkingCarModel");
-  AddPart(place, "Bay", kBay).Add<EndlessPulsator>(EndlessPulsator::Setup{.expectedScale = {1.12f, 1.f, 1.12f}, .scaleTime = 0.5f, .restTime = 0.f});
+  AddPart(place, "Bay", kBay)
+      .Add<EndlessPulsator>(
+          EndlessPulsator::Setup{.expectedScale = {1.12f, 1.f, 1.12f}, .scaleTime = 0.5f, .restTime = 0.f});
   AddModel(place.CreateChild("Taxi"), Cars::Garage().front().design.body).tint = Colors::kWhite.WithAlpha(0.45f);
   place.SetActive(false);
   return place;

@@ -40,16 +40,15 @@ void BuildSky(GameCast& cast) {
   sun.transform.SetEulerAngles(Light::kDefaultAngles);
 
   // The night is kept short.
-  sun.gameObject.Add<DaytimeController>(
-      DaytimeController::Setup{.realSecondsInHour = kSecondsInHour,
-                               .startHour = kStartHour,
-                               .persentOfStateDeltaTimeWithLerp = 0.95f,
-                               .directionalLight = sun,
-                               .mainCamera = cast.camera,
-                               .windowsLights = cast.city.windowsLights,
-                               .presets = {At(0., "NightPreset", kNight), At(2.5, "LateNightPreset", kNight),
-                                           At(4., "DawnPreset", kDawn), At(5.5, "DayPreset", kDay),
-                                           At(20., "AfternoonPreset", kDay), At(22., "DuskPreset", kDusk)}});
+  sun.gameObject.Add<DaytimeController>(DaytimeController::Setup{
+      .realSecondsInHour = kSecondsInHour,
+      .startHour = kStartHour,
+      .persentOfStateDeltaTimeWithLerp = 0.95f,
+      .directionalLight = sun,
+      .mainCamera = cast.camera,
+      .windowsLights = cast.city.windowsLights,
+      .presets = {At(0., "NightPreset", kNight), At(2.5, "LateNightPreset", kNight), At(4., "DawnPreset", kDawn),
+                  At(5.5, "DayPreset", kDay), At(20., "AfternoonPreset", kDay), At(22., "DuskPreset", kDusk)}});
 
   GameObject& bend = GameObject::Create("WorldBend");
   bend.Add<WorldBend>().pivot = cast.carObject.transform;

@@ -19,14 +19,19 @@ void BuildFlyingCoin(GameObject& root) {
 }  // namespace
 
 void BuildCoinCounter(GameCast& cast) {
-  const Ui::Widget counter = Ui::Pill(Ui::SafeArea(cast.screen), "CoinsPanel", {210.f, 68.f}).Pin(Anchor::UpperRight, {32.f, 32.f});
+  const Ui::Widget counter =
+      Ui::Pill(Ui::SafeArea(cast.screen), "CoinsPanel", {210.f, 68.f}).Pin(Anchor::UpperRight, {32.f, 32.f});
   counter.object.AddAs(
       cast.coinsPanel,
-      CoinsPanel::Setup{.coinsText = Ui::Label(counter, "Amount", "0", 44.f, {124.f, 60.f}).At(-28.f, 0.f),
-                        .coinsImage = Ui::Picture(counter, "Coin", Ui::Icon::kCoin, 88.f).At(Anchor::MiddleRight, -28.f)});
+      CoinsPanel::Setup{
+          .coinsText = Ui::Label(counter, "Amount", "0", 44.f, {124.f, 60.f}).At(-28.f, 0.f),
+          .coinsImage = Ui::Picture(counter, "Coin", Ui::Icon::kCoin, 88.f).At(Anchor::MiddleRight, -28.f)});
 
   const Ui::Widget holder = Ui::Group(cast.flyingItems, "CoinsHolder", {520.f, 300.f});
-  cast.AddPool({.name = PoolNames::kCoinsUI, .objectToPool = {"CoinUI", BuildFlyingCoin}, .poolSize = 24, .objectsContainer = holder});
+  cast.AddPool({.name = PoolNames::kCoinsUI,
+                .objectToPool = {"CoinUI", BuildFlyingCoin},
+                .poolSize = 24,
+                .objectsContainer = holder});
   GameObject::Create("CoinsManager")
       .AddAs(cast.coins, CoinsManager::Setup{.coinsPanel = cast.coinsPanel,
                                              .uiManager = cast.uiManager,

@@ -49,10 +49,11 @@ GameObject& BuildSplinters(GameObject& holder) {
 
 void BuildHolder(GameObject& root) {
   root.SetActive(false);
-  root.Add<Obstacle>(Obstacle::Setup{.obstaclesPoolsNames = {kCones, kCrates},
-                                     .leftPositionTransform = root.CreateChild("Left", -kRight * kSideOffset).transform,
-                                     .rightPositionTransform = root.CreateChild("Right", kRight * kSideOffset).transform,
-                                     .destroyParticle = BuildSplinters(root)});
+  root.Add<Obstacle>(
+      Obstacle::Setup{.obstaclesPoolsNames = {kCones, kCrates},
+                      .leftPositionTransform = root.CreateChild("Left", -kRight * kSideOffset).transform,
+                      .rightPositionTransform = root.CreateChild("Right", kRight * kSideOffset).transform,
+                      .destroyParticle = BuildSplinters(root)});
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ void BuildHolder(GameObject& root) {
 void BuildObstacles(GameCast& cast) {
   static const ModelMeshes kConesModel = Props::TrafficCone().Row(3, kRight * 0.7f);
   static const ModelMeshes kCratesModel =
-      (Props::Crate().Row(2, kRight * 1.3f) + Props::Crate(kOrange).Turned(20.f).Raised(Props::Crate().Extent().max.y)).Scaled(0.7f);
+      (Props::Crate().Row(2, kRight * 1.3f) + Props::Crate(kOrange).Turned(20.f).Raised(Props::Crate().Extent().max.y))
+          .Scaled(0.7f);
   cast.AddPool({kCones, ObstacleModel(kCones, kConesModel), 1});
   cast.AddPool({kCrates, ObstacleModel(kCrates, kCratesModel), 1});
   cast.AddPool({PoolNames::kObstacle, {"Obstacle", BuildHolder}, 1});

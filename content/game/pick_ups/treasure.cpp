@@ -23,9 +23,9 @@ constexpr Color kPaleGold = Color::Hex(0xFFF0A0);
 
 /// Loops `idle` until the trigger "pickUp".
 SharedController IdleUntilPicked(AnimationClip idle, AnimationClip picked) {
-  return std::make_shared<const AnimatorController>(
-      AnimatorController{{{.states = {{.name = idle.name, .clip = idle.Looping()}, {.name = picked.name, .clip = picked}},
-                           .transitions = {{.from = idle.name, .to = picked.name, .trigger = "pickUp"}}}}});
+  return std::make_shared<const AnimatorController>(AnimatorController{
+      {{.states = {{.name = idle.name, .clip = idle.Looping()}, {.name = picked.name, .clip = picked}},
+        .transitions = {{.from = idle.name, .to = picked.name, .trigger = "pickUp"}}}}});
 }
 
 void MakeItem(GameObject& root) { root.SetTag(Tags::kItem).SetLayer(Layers::kItems).SetActive(false); }
@@ -78,8 +78,10 @@ Model ChestLid() {
     return Silhouette(Outlines::Arc({}, radius, 0.f, 180.f, 6), width, color).Scaled({1.f, 0.85f, 1.f});
   };
   const float radius = kChestBox.z / 2.f;
-  const Model clasp = (RoundedPanel({0.42f, 0.46f}, 0.12f, kGold) + Disc(0.08f, kInk, 8).OnFront(0.f)).OnFront(radius + 0.06f);
-  const Model metal = barrel(radius + 0.05f, 0.24f, kGold).At(kStrapOffset, 0.f, 0.f).Paired() + clasp + clasp.Turned(180.f);
+  const Model clasp =
+      (RoundedPanel({0.42f, 0.46f}, 0.12f, kGold) + Disc(0.08f, kInk, 8).OnFront(0.f)).OnFront(radius + 0.06f);
+  const Model metal =
+      barrel(radius + 0.05f, 0.24f, kGold).At(kStrapOffset, 0.f, 0.f).Paired() + clasp + clasp.Turned(180.f);
   return (barrel(radius, kChestBox.x, kRed).Glowing(0.2f) + metal.Glowing(0.5f)).Glossy().At(0.f, 0.f, radius);
 }
 

@@ -27,7 +27,8 @@ void ExpectCarToStayOnRoad(Player& child) {
     const Ref<Road> road = (*NavigationController::instance)[NavigationController::GetCoordinatesForPosition(position)];
     const Vec3 offset = road ? glm::abs(position - road->transform.Position()) : kZero;
     const float reach = car.state == CarController::State::Turning ? Content::kHalfTile : Content::kKerbOffset;
-    if (!road || offset.x > Content::kHalfTile + 0.01f || offset.z > Content::kHalfTile + 0.01f || std::min(offset.x, offset.z) > reach) {
+    if (!road || offset.x > Content::kHalfTile + 0.01f || offset.z > Content::kHalfTile + 0.01f ||
+        std::min(offset.x, offset.z) > reach) {
       child.Fail(fmt::format("the car left the road at ({}, {})", position.x, position.z));
     }
     return true;
@@ -51,12 +52,14 @@ void TourOfDistricts(Player& child) {
   for (const auto& [district, name] : kTour) {
     DriveTo(child, CityMap::Get().StopIn(district));
     const Road& stop = *CarController::instance->currentRoad;
-    child.Expect(stop.isAllowedToStop && HasAny(stop.roadDistricts, district), fmt::format("this is a stop of the {}", name));
+    child.Expect(stop.isAllowedToStop && HasAny(stop.roadDistricts, district),
+                 fmt::format("this is a stop of the {}", name));
     child.Shot(name);
   }
 
   const Manner patiently{.timeoutSeconds = 600.f};
-  DriveOnUntil(child, "it is night", [] { return DaytimeController::instance->CurrentTime() < 0.1; }, patiently);
+  DriveOnUntil(
+      child, "it is night", [] { return DaytimeController::instance->CurrentTime() < 0.1; }, patiently);
   DriveTo(child, CityMap::Get().StopIn(OldTown));
   child.Shot("night");
 

@@ -64,6 +64,8 @@ TEST_F(InterfaceTest, OnlyTheViewsOfTheTopOrderShow) {
   ADS::AdsInterop::SetFullscreenAdVisible(false);
   Views::RemoveView(&a);
   EXPECT_THAT((std::array{a.told, b.told, low.told}), ElementsAre("+-+-+", "+-+", "-"));
+  EXPECT_EQ(Views::TopNode()->order, 2);
+  EXPECT_EQ(Views::LowestNode()->view.Get(), &low);
 }
 
 TEST_F(InterfaceTest, ViewsThatAreGoneOrThrowMakeWayForTheNext) {
@@ -79,7 +81,7 @@ TEST_F(InterfaceTest, ViewsThatAreGoneOrThrowMakeWayForTheNext) {
 }
 
 TEST_F(InterfaceTest, OrderedObjectComesBackWhenUncoveredAndLeavesWhenSwitchedOff) {
-  board.Add<OrderedSceneObject>();
+  board.Add<OrderedSceneObject>(1);
   View& cover = NewView();
   EXPECT_FALSE(board.ActiveSelf());
   Views::RemoveView(&cover);
@@ -89,6 +91,9 @@ TEST_F(InterfaceTest, OrderedObjectComesBackWhenUncoveredAndLeavesWhenSwitchedOf
 
   // Told to show while it already does, it must still notice being switched off.
   board.SetActive(true);
+  Views::AddView(&cover, 0);
+  board.SetActive(true);
+  Views::RemoveView(&cover);
   board.SetActive(false);
   EXPECT_FALSE(Views::IsVisibilityAny());
 }

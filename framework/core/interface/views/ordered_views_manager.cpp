@@ -1,18 +1,10 @@
 #include "framework/core/interface/views/ordered_views_manager.h"
 
 #include "framework/core/events/ads_interop.h"
-#include "framework/core/utility/observer.h"
 #include "platform/log.h"
 
 namespace Lumo::OrderedViewsManager {
 namespace {
-
-struct ViewNode {
-  Observer<IOrderedView> view;
-  int order;
-  /// What the view was last told.
-  bool visible = false;
-};
 
 bool globalVisible = true;
 
@@ -101,6 +93,10 @@ void Refresh() {
   // One view at a time, each from a fresh look: it may add and remove views while it is told.
   while (ViewNode* node = FirstOutOfDate()) Tell(*node, !node->visible);
 }
+
+std::optional<ViewNode> TopNode() { return Stack().empty() ? std::nullopt : std::optional(Stack().front()); }
+
+std::optional<ViewNode> LowestNode() { return Stack().empty() ? std::nullopt : std::optional(Stack().back()); }
 
 int GetNextOrder() { return Stack().empty() ? 1 : Stack().front().order + 1; }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/core/utility/observer.h"
+
 namespace Lumo {
 
 /// An overlay that must not be seen together with others.
@@ -14,6 +18,13 @@ class IOrderedView {
 /// must be removed before it is freed.
 namespace OrderedViewsManager {
 
+struct ViewNode {
+  Observer<IOrderedView> view;
+  int order;
+  /// What the view was last told.
+  bool visible = false;
+};
+
 /// Order 0 means one above the top. A view that is already listed is moved.
 void AddView(IOrderedView* view, int order);
 void RemoveView(const IOrderedView* view);
@@ -23,6 +34,9 @@ void SetVisibility(bool visible);
 void Refresh();
 int GetNextOrder();
 bool IsVisibilityAny();
+/// None while the stack is empty.
+std::optional<ViewNode> TopNode();
+std::optional<ViewNode> LowestNode();
 
 }  // namespace OrderedViewsManager
 }  // namespace Lumo

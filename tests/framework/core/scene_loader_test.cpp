@@ -6,6 +6,7 @@
 #include "framework/core/scenes/loadables/loadable_object.h"
 #include "framework/core/scenes/offers/scene_offer_base.h"
 #include "framework/core/scenes/offers/sleepless_scene_base_offer.h"
+#include "framework/engagement/ads/ads_manager.h"
 #include "platform/device.h"
 #include "tests/framework/framework_fixture.h"
 
@@ -71,6 +72,8 @@ class SceneLoaderTest : public FrameworkTest {
     AddScene("Game", [this] { ++gameLoads; });
     AddScene("Interlude");
     Boot();
+    // Until the advertising layer is set up, its offer answers with an error line.
+    ASSERT_TRUE(RunUntil([] { return AdsManager::Current() != nullptr; }));
     Loader::OnLoadProgressChange.Add([this](float value) { progress.push_back(value); });
   }
 

@@ -30,7 +30,7 @@ void AskToQuit(Player& child, const std::string& language, std::string_view ques
 
 void BootsInEnglish(Player& child) {
   ReachMainMenu(child, "english");
-  AskToQuit(child, "english", "Do you want to leave the game?");
+  AskToQuit(child, "english", "Leave the game?");
   child.Tap("Answers/Cancel");
   child.WaitUntil("the menu is back", [] { return Player::CanTap("Play"); });
 }

@@ -37,7 +37,7 @@ Model Pipes() {
 /// Floors on pillars, with the top storey only begun.
 Model Shell(int floors, Color girders) {
   constexpr float kHeight = 2.2f;
-  const Model pillars = Block({0.45f, kHeight, 0.45f}, girders).Row(3, kRight * 3.1f).Row(2, kForward * 5.2f);
+  const Model pillars = Block({0.45f, kHeight * (floors + 1), 0.45f}, girders).Row(3, kRight * 3.1f).Row(2, kForward * 5.2f);
   const Model brickwork = Extrusion({{-3.f, 0.f},
                                      {-3.f, 1.9f},
                                      {-1.4f, 1.9f},
@@ -48,11 +48,11 @@ Model Shell(int floors, Color girders) {
                                      {1.4f, 0.f}},
                                     0.35f, kBrick)
                               .Grounded(0.15f);
-  Model shell = BoxShadow({7.f, 6.f});
+  Model shell = pillars + BoxShadow({7.f, 6.f});
   for (int floor = 0; floor <= floors; ++floor) {
     const Model wall = floor % 2 == 0 ? brickwork.At(0.f, 0.f, 2.6f)
                                       : brickwork.Scaled({0.85f, 1.f, 1.f}).Turned(90.f).At(3.1f, 0.f, 0.f).Paired();
-    shell += (Block({7.2f, 0.3f, 6.2f}, kChrome) + pillars + wall.Raised(0.3f)).Raised(floor * kHeight);
+    shell += (Block({7.2f, 0.3f, 6.2f}, kChrome) + wall.Raised(0.3f)).Raised(floor * kHeight);
   }
   return shell;
 }

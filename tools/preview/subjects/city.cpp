@@ -1,6 +1,7 @@
 #include "content/city/city.h"
 
 #include "content/city/city_map.h"
+#include "content/game/driving/view.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_bend.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using Content::CityMap;
+namespace View = Content::View;
 
 /// The city as it looks from behind a car on that tile.
 void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading, bool isNight = false) {
@@ -16,16 +18,13 @@ void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading, bool is
   GameObject& car = root.CreateChild("Car", CityMap::PositionOf(tile));
   car.transform.SetLocalEulerAngles({0.f, YawOf(heading), 0.f});
   car.Add<WorldBend>();
-  GameObject& eye = car.CreateChild("Camera", {0.f, 18.f, -32.f});
-  eye.transform.LookAt(car.transform.TransformPoint({0.f, 0.f, 8.f}));
+  GameObject& eye = car.CreateChild("Camera", View::kCityOffset);
+  eye.transform.LookAt(car.transform.TransformPoint(View::kLookOffset));
   Camera& camera = eye.Add<Camera>();
-  camera.fieldOfView = 33.f;
-  camera.nearClipPlane = 15.f;
-  camera.farClipPlane = 200.f;
-  Atmosphere& atmosphere = Atmosphere::Current();
-  atmosphere.fog = true;
-  atmosphere.fogStart = 90.f;
-  atmosphere.fogEnd = 135.f;
+  camera.fieldOfView = View::kRestingField;
+  camera.nearClipPlane = View::kNearPlane;
+  camera.farClipPlane = View::kFarPlane;
+  Atmosphere::Current() = {.fog = true, .fogStart = View::kFogStart, .fogEnd = View::kFogEnd};
 }
 
 Subject::Builder District(CityDistricts district) {

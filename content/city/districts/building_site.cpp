@@ -37,7 +37,8 @@ Model Pipes() {
 /// Floors on pillars, with the top storey only begun.
 Model Shell(int floors, Color girders) {
   constexpr float kHeight = 2.2f;
-  const Model pillars = Block({0.45f, kHeight * (floors + 1), 0.45f}, girders).Row(3, kRight * 3.1f).Row(2, kForward * 5.2f);
+  const Model pillars =
+      Block({0.45f, kHeight * (floors + 1), 0.45f}, girders).Row(3, kRight * 3.1f).Row(2, kForward * 5.2f);
   const Model brickwork = Extrusion({{-3.f, 0.f},
                                      {-3.f, 1.9f},
                                      {-1.4f, 1.9f},

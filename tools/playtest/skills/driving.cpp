@@ -15,6 +15,10 @@ namespace {
 /// The joystick's side value for a knob on its ring, before it is cut to 1.
 constexpr float kSideGain = 1.2f;
 constexpr float kShortOfTurning = 0.78f;
+/// A press that follows a release at once reaches the game a little late.
+constexpr int kFramesToNoticePress = 3;
+
+std::int64_t pressFrame = 0;
 
 /// Inside the band in which the joystick sits right under the finger.
 Vec2 JoystickPlace() { return Player::At(0.55f, 0.26f); }
@@ -78,9 +82,11 @@ void EnterGame(Player& child) {
 void Steer(Player& child, float side, float speed) {
   const bool isOffered = TouchController::instance && TouchController::Active();
   if (!child.IsPressing()) {
-    if (isOffered && !EventSystem::HitTest(JoystickPlace())) child.Press(JoystickPlace());
+    if (!isOffered || EventSystem::HitTest(JoystickPlace())) return;
+    child.Press(JoystickPlace());
+    pressFrame = Time::FrameCount();
   } else if (!isOffered || !TouchController::IsTouchActive()) {
-    child.Release();
+    if (Time::FrameCount() > pressFrame + kFramesToNoticePress) child.Release();
   } else {
     // At full speed the knob slides along the ring, which keeps the boost through a turn.
     const float across = Clamp(side, -1.f, 1.f) / kSideGain;

@@ -25,7 +25,7 @@ struct Mood {
 
 constexpr Mood kDay{Light::kDaylight, Color::Hex(0x5FC2FF), Color::Hex(0xDCE8FF), Color::Hex(0xD4F0FF)};
 constexpr Mood kDusk{Color::Hex(0xFFC48C), Color::Hex(0x8C8FE6), Color::Hex(0xD6BFEA), Color::Hex(0xFFC9A8)};
-constexpr Mood kNight{Color::Hex(0x7C8FD9), Palette::kNightSky, Color::Hex(0x8592DE), Color::Hex(0x5563B5)};
+constexpr Mood kNight{Color::Hex(0xA6ACE0), Palette::kNightSky, Color::Hex(0x8C9BEB), Color::Hex(0x5563B5)};
 constexpr Mood kDawn{Color::Hex(0xFFD6B8), Color::Hex(0x8FB4F5), Color::Hex(0xD2CCF5), Color::Hex(0xFFDCD6)};
 
 PomboDaytimePreset At(double hour, std::string name, const Mood& mood) {

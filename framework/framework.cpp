@@ -11,6 +11,7 @@
 #include "framework/engagement/ads/interstitial_offers.h"
 #include "framework/services/analytics/analytics_backends.h"
 #include "framework/services/audio/audio_controller_base.h"
+#include "framework/services/bundles/bundles_manager.h"
 #include "framework/services/localization/localization_storage.h"
 #include "framework/services/store/in_app_update.h"
 
@@ -38,11 +39,15 @@ void InstallServices() {
   Application::AddHook(Phase::BeforeFirstScene, &InAppUpdate::Init);
   Application::AddHook(Phase::BeforeFirstScene, &AnalyticsEngineLog::Subscrbe);
   Application::AddHook(Phase::AfterFirstScene, &Localization::InitLocalization::Init);
+  Application::AddHook(Phase::AfterFirstScene, &AssetBundles::BundlesManager::StaticAwake);
   Application::AddHook(Phase::AfterFirstScene, &CloudServices::AnalyticsCloudLog::Subscribe);
 
   HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::Utility,
                                       .name = "Lumo.Audio.AudioControllerBase.AddMuteMusicToHiddenMenu",
                                       .operation = &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu});
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::Utility,
+                                      .name = "Lumo.AssetBundles.BundlesManager.AddReloadBundlesToHiddenMenu",
+                                      .operation = &AssetBundles::BundlesManager::AddReloadBundlesToHiddenMenu});
 }
 
 void InstallAds() {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "tools/bake/bundles/bundles.h"
 #include "tools/bake/pictures/pictures.h"
 #include "tools/bake/sounds/sounds.h"
 
@@ -17,10 +18,11 @@ struct Command {
 constexpr std::array kCommands{
     Command{"pictures", Bake::BakePictures},
     Command{"sounds", Bake::BakeSounds},
+    Command{"bundles", Bake::BakeBundles},
 };
 
 int PrintUsage() {
-  fmt::print(stderr, "usage: bake COMMAND SOURCE_FOLDER ASSETS_FOLDER\ncommands:");
+  fmt::print(stderr, "usage: bake COMMAND SOURCE_FOLDER RESULT_FOLDER\ncommands:");
   for (const Command& command : kCommands) fmt::print(stderr, " {}", command.name);
   fmt::print(stderr, "\n");
   return 2;

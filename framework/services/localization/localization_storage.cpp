@@ -3,6 +3,7 @@
 #include "framework/core/diagnostics/lumo_debug.h"
 #include "framework/core/settings/awake_static.h"
 #include "framework/core/settings/lumo_settings.h"
+#include "framework/services/bundles/localization_bundles.h"
 #include "framework/services/localization/languages.h"
 
 namespace Lumo::Localization {
@@ -70,7 +71,11 @@ void LocalizationResources::InitLanguageSounds(Language required_lang) {
 
 void InitLocalization::Init() {
   AwakeStatic::Done();
-  LocalizationManager::Initialize(std::make_unique<LocalizationResources>(), Language::None);
+  if (LumoSettings::Settings().asset_bundle_storage_enabled) {
+    LocalizationManager::Initialize(std::make_unique<AssetBundles::LocalizationBundles>(), Language::None);
+  } else {
+    LocalizationManager::Initialize(std::make_unique<LocalizationResources>(), Language::None);
+  }
 }
 
 }  // namespace Lumo::Localization

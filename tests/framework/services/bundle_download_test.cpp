@@ -1,0 +1,185 @@
+#include "framework/core/interface/views/warning_panel.h"
+#include "framework/services/bundles/bundle_cache.h"
+#include "tests/framework/services/bundles_fixture.h"
+
+namespace {
+
+using namespace Lumo::AssetBundles;
+using Fault = LocalServer::Reply::Fault;
+using Lumo::SceneLoaderBase;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class BundleDownload : public BundlesTest {
+ protected:
+  /// An archive that says which edition it is.
+  static std::string Edition(int number) {
+    return Platform::Zip::Pack(
+        {{"Edition.json", fmt::format(R"({{"bundles": [{{"name": "{}", "hash": "{:032}"}}]}})", number, 0)}});
+  }
+
+  std::shared_ptr<LoadAssetBundle> MakeLoad(std::uint32_t version, std::string url = {}) {
+    const auto load = std::make_shared<LoadAssetBundle>(url.empty() ? server.Url(PathOf("toys")) : url);
+    answers.clear();
+    reports.clear();
+    load->SetVersion(version).OnComplete([this](BundlePtr bundle) {
+      answers.push_back(bundle ? bundle->LoadAsset<ManifestPtr>("edition")->bundles.at(0).name : "none");
+    });
+    return load;
+  }
+
+  /// The edition that the load gives in its one answer, or "none".
+  std::string Finish(LoadAssetBundle& load) {
+    load.LoadAsync();
+    EXPECT_TRUE(RunOnlineUntil([&load] { return load.IsDone(); }));
+    EXPECT_EQ(answers.size(), 1u);
+    return answers.empty() ? "" : answers.back();
+  }
+  std::string Load(std::uint32_t version) { return Finish(*MakeLoad(version)); }
+
+  std::vector<std::string> answers;
+};
+
+TEST_F(BundleDownload, AVersionIsDownloadedOnceAndReplacesTheOneBefore) {
+  server.Serve(PathOf("toys"), Edition(1));
+  EXPECT_EQ(Load(1), "1");
+  EXPECT_THAT(reports, ElementsAre("Started", "Done"));
+  server.Serve(PathOf("toys"), Edition(2));
+  EXPECT_EQ(Load(1), "1");
+  EXPECT_THAT(reports, IsEmpty());
+
+  EXPECT_EQ(Load(2), "2");
+  EXPECT_FALSE(MakeLoad(1)->IsCached());
+  Platform::Files::Write(Platform::Folders::Cache() + "/Bundles/toys.versions/" + Hash128::OfVersion(2).ToString(),
+                         "PK");
+  EXPECT_EQ(Load(2), "2") << "a damaged copy is fetched again";
+  EXPECT_EQ(RequestsFor("toys"), 3);
+
+  GoOffline();
+  EXPECT_EQ(Load(2), "2");
+}
+
+TEST_F(BundleDownload, ABadDownloadUsesUpItsAttemptsAndLeavesTheCachedCopyInUse) {
+  const std::string archive = Edition(2);
+  std::string corrupt = archive;
+  corrupt[corrupt.find("Edition.json") + 20] ^= 0x55;
+  const struct {
+    LocalServer::Reply reply;
+    std::string error;
+  } cases[] = {
+      {{.status = 500}, "|Code:500"},
+      {{.body = archive, .fault = Fault::HangsUpHalfWay}, "|Code:200"},
+      {{.body = archive.substr(0, archive.size() - 5)}, "Bundle is Null|Code:200"},
+      {{.body = corrupt}, "Bundle is Null|Code:200"},
+      {{.body = Platform::Zip::Pack({{"../escape", "x"}})}, "Bundle is Null|Code:200"},
+      {{.body = Platform::Zip::Pack({{"bomb", std::string(AssetBundle::kLargestBytes + 1, '\0')}})}, "Bundle is Null"},
+  };
+  server.Serve(PathOf("toys"), Edition(1));
+  ASSERT_EQ(Load(1), "1");
+  for (const auto& [reply, error] : cases) {
+    server.Answer(PathOf("toys"), reply);
+    const int before = RequestsFor("toys");
+    EXPECT_EQ(Load(2), "1") << error;
+    EXPECT_EQ(RequestsFor("toys") - before, 4);
+    EXPECT_EQ(TakeErrors(error), 4);
+    EXPECT_THAT(reports, testing::Contains(HasSubstr(error)).Times(1));
+    EXPECT_FALSE(MakeLoad(2)->IsCached());
+  }
+}
+
+TEST_F(BundleDownload, AnUntrustedOrVanishedServerGivesNoBundle) {
+  LocalServer impostor(LocalServer::Security::Untrusted);
+  impostor.Serve("/toys", Edition(1));
+  const std::string vanished = LocalServer().Url("/toys");
+  for (const std::string& url : {impostor.Url("/toys"), vanished}) {
+    EXPECT_EQ(Finish(MakeLoad(1, url)->AllowRestartAfterError(false)), "none");
+    EXPECT_EQ(TakeErrors("|Code:0"), 1);
+  }
+}
+
+TEST_F(BundleDownload, AStalledDownloadIsAbortedAfter35Seconds) {
+  server.Answer(PathOf("toys"), {.body = Edition(1), .fault = Fault::StallsHalfWay});
+  const auto load = MakeLoad(1);
+  load->AllowRestartAfterError(false).LoadAsync();
+  ASSERT_TRUE(RunOnlineUntil([&] { return load->Progress() > 0.4f; }));
+  RunSeconds(34.f);
+  EXPECT_THAT(answers, IsEmpty());
+  EXPECT_THAT(load->GetProgressBytesString(), testing::EndsWith(fmt::format("/{} b", Edition(1).size())));
+  RunSeconds(2.f);
+  EXPECT_THAT(answers, ElementsAre("none"));
+  EXPECT_EQ(TakeErrors("Load error: Timeout."), 1);
+}
+
+TEST_F(BundleDownload, ALoadThatDoesNotWaitForTheNetworkCountsFailuresTwiceAndSkipsWhenOffline) {
+  server.Answer(PathOf("toys"), {.status = 503});
+  EXPECT_EQ(Finish(MakeLoad(1)->SetWaitNetworkReachable(false)), "none");
+  EXPECT_EQ(TakeErrors("|Code:503"), 4);
+  GoOffline();
+  EXPECT_EQ(Finish(MakeLoad(1)->SetWaitNetworkReachable(false)), "none");
+  EXPECT_EQ(RequestsFor("toys"), 2);
+
+  server.Serve(PathOf("toys"), Edition(1));
+  const auto patient = MakeLoad(1);
+  patient->LoadAsync();
+  RunSeconds(60.f);
+  EXPECT_THAT(reports, IsEmpty());
+  Platform::Device() = {};
+  EXPECT_EQ(Finish(*patient), "1");
+}
+
+TEST_F(BundleDownload, TheFirstFailureSwitchesTheRunToTheAlternativeServer) {
+  LocalServer spare;
+  BundlesManager::Settings()->global_bundle_storage_alernativePath = spare.Url();
+  server.Answer(PathOf("toys"), {.status = 500});
+  spare.Serve(PathOf("toys"), Edition(1));
+  EXPECT_EQ(Finish(MakeLoad(1)->AllowRestartAfterError(false)), "1");
+  EXPECT_THAT(reports, ElementsAre("Started", "Change server", "Done"));
+  EXPECT_EQ(Load(2), "1");
+  EXPECT_EQ(RequestsFor("toys"), 1);
+  EXPECT_EQ(TakeErrors("Change server from: "), 1);
+}
+
+TEST_F(BundleDownload, AMissingBundleKeepsTheSceneChangeBehindTheUpdatePanel) {
+  Settings().asset_bundle_storage_enabled = false;
+  Boot();
+  EXPECT_EQ(Finish(MakeLoad(1)->AllowUpdateApp(false)), "none");
+
+  MakeLoad(1)->LoadForNextScene();
+  SceneLoaderBase::SwitchToScene("MainMenu");
+  ASSERT_TRUE(RunOnlineUntil(Lumo::WarningPanel::IsShown));
+  RunSeconds(60.f);
+  EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+  EXPECT_THAT(answers, IsEmpty());
+  EXPECT_THAT(reports, ElementsAre("Started", "Not found " + server.Url(PathOf("toys"))));
+}
+
+TEST_F(BundleDownload, ADisposedLoadEndsItsRequestWithoutAnAnswer) {
+  server.Answer(PathOf("toys"), {.fault = Fault::NeverAnswers});
+  const auto load = MakeLoad(1);
+  load->LoadAsync();
+  RunFrames(2);
+  load->Dispose();
+  RunFrames(2);
+  EXPECT_EQ(Platform::HttpRequest::ActiveCount(), 0);
+  EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(BundleDownload, AFileIsLoadedWithoutTheCache) {
+  Ship("toys", Edition(7));
+  EXPECT_EQ(Finish(*MakeLoad(1, Resources::Folder() + "/toys")), "7");
+  EXPECT_EQ(Finish(*MakeLoad(1, Resources::Folder() + "/missing")), "none");
+}
+
+TEST_F(BundleDownload, NoNameLeadsOutOfTheCache) {
+  const std::string cache = Platform::Folders::Cache();
+  Platform::Files::Write(cache + "/precious", "");
+  for (const std::string_view url : {"..", "https://host/a/..", "https://host/", "..\\..", "%2e%2e%2f"}) {
+    ASSERT_TRUE(BundleCache::Store(url, {}, Edition(1)));
+    EXPECT_THAT(Platform::Files::List(cache), ElementsAre("Bundles", "precious")) << url;
+    BundleCache::ClearAllCachedVersions(url);
+    EXPECT_THAT(Platform::Files::List(cache), ElementsAre("Bundles", "precious")) << url;
+  }
+}
+
+}  // namespace

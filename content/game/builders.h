@@ -22,10 +22,13 @@ void BuildHud(GameCast& cast);
 void BuildTutorial(GameCast& cast);
 
 // People and traffic.
+void BuildPeople(GameCast& cast);
 
 // The highway.
 
 // The mission flow and the taxi.
+void BuildDispatcher(GameCast& cast);
+void BuildMissionComplete(GameCast& cast);
 void BuildMissions(GameCast& cast);
 
 // The police.

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "game/driving/pools/pool.h"
 
+class Animator;
 class Camera;
 class CameraController;
 class CameraTarget;
@@ -90,6 +91,8 @@ struct GameCast {
   Role<HighwayTraficControler> highwayTraffic;
   Role<CrossroadMonstersController> monsters;
   Role<UFO> saucer;
+  /// Those of the highway's gates. They must be here before the mission flow is built.
+  std::vector<Ref<Animator>> booms;
 
   // Missions.
   Role<MissionsController> missions;

@@ -17,6 +17,8 @@ void BuildGameScene(const Tuning& tuning) {
   // Fire rescue, which the mission flow and the world bend listen to.
 
   // The mission flow.
+  BuildDispatcher(cast);
+  BuildMissionComplete(cast);
   BuildMissions(cast);
 
   // The car and what follows it.
@@ -34,6 +36,7 @@ void BuildGameScene(const Tuning& tuning) {
   BuildObstacles(cast);
 
   // People and traffic.
+  BuildPeople(cast);
 
   // The highway.
 

@@ -1,0 +1,33 @@
+#include "content/game/builders.h"
+#include "content/game/missions/destination_pointers.h"
+#include "content/game/missions/passenger.h"
+#include "game/missions/flow/missions_controller.h"
+#include "game/missions/taxi/taxi_cutscene_controller.h"
+
+namespace Content {
+
+void BuildMissions(GameCast& cast) {
+  GameObject& missions = GameObject::Create("Missions");
+  missions.AddAs(cast.taxiCutscenes, cast.car);
+  missions.AddAs(cast.missions,
+                 MissionsController::Setup{.probabilityOfStartAtCity = cast.tuning.rideStartsInCity,
+                                           .probabilityOfFinishAtCity = cast.tuning.rideEndsInCity,
+                                           .navigationController = cast.navigation,
+                                           .charactersController = cast.people,
+                                           .carController = cast.car,
+                                           .coinsManager = cast.coins,
+                                           .spawnController = cast.spawner,
+                                           .uiManager = cast.uiManager,
+                                           .fireMissionController = cast.fireRescue,
+                                           .railRoadBarriersAnimators = cast.booms,
+                                           .policeCutsceneController = cast.policeCutscenes,
+                                           .taxiCharacterTemplate = PassengerTemplate(),
+                                           .taxiCharacterContainer = missions.CreateChild("Passengers").transform,
+                                           .dispatcher = cast.dispatcher,
+                                           .taxiDestinationPointer = BuildTaxiPointer(),
+                                           .fireFightDestinationPointer = BuildFirePointer(),
+                                           .criminalsCar = cast.criminals,
+                                           .sceneLoader = cast.sceneLoader});
+}
+
+}  // namespace Content

@@ -1,0 +1,87 @@
+#include "content/city/city_map.h"
+#include "content/figures/figures.h"
+#include "content/game/builders.h"
+#include "engine/render/camera.h"
+#include "game/driving/roads/road.h"
+#include "game/world/people/character.h"
+#include "game/world/people/city_character.h"
+#include "game/world/people/random_skeleton_animation.h"
+#include "game/world/people/walk.h"
+
+namespace Content {
+namespace {
+
+// For each side of a straight tile, and for each bench.
+constexpr float kWalkerChance = 0.36f;
+constexpr float kBystanderChance = 0.2f;
+constexpr float kSitterChance = 0.6f;
+/// Beyond the walkers' way, and short of the lamps and trees.
+constexpr float kBystanderOffset = kWalkOffset + 0.7f;
+
+/// Turns a flat figure to the camera in such a way that, unflipped, it looks in a given direction of the world.
+/// Merely facing the camera would have half the walkers go backwards.
+class FacingCamera final : public Component, public IUpdatableComponent {
+ public:
+  explicit FacingCamera(Direction ahead) : _ahead(VectorOf(ahead)) {}
+
+  void InitComponent() override { _camera = Camera::Main(); }
+
+  void UpdateComponent() override {
+    const Vec3 toCamera = _camera->transform.Position() - transform.Position();
+    transform.SetRotation(LookRotation(toCamera * Sign(Dot(Cross(kUp, toCamera), _ahead))));
+  }
+
+ private:
+  Vec3 _ahead;
+  Ref<Camera> _camera;
+};
+
+template <class Kind>
+GameObject& AddPerson(GameObject& crowd, Vec3 position, Direction ahead, const auto& animations) {
+  constexpr bool kSits = std::is_same_v<Kind, SittingCityCharacter>;
+  GameObject& person = crowd.CreateChild("Person", position);
+  SkeletonAnimation& figure = Figures::MakeFigure(person, {.hasShadow = !kSits});
+  figure.SetEnabled(false);
+  person.Add<RandomSkeletonAnimation>(
+      RandomSkeletonAnimation::Setup{.m_IgnoredSkins = Figures::CostumeSkins(),
+                                     .m_RandomAnimations = {animations.begin(), animations.end()},
+                                     .m_RandomizeStartFrame = true,
+                                     .turnOffAnimatorOnAwake = true});
+  person.Add<FacingCamera>(ahead);
+  person.Add<Kind>(figure);
+  return person;
+}
+
+void PeoplePavement(GameObject& crowd, const CityTile& tile, Ref<Road> road, Direction side, RandomStream& random) {
+  const Vec3 middle = tile.Position() + kUp * kGroundHeight;
+  if (random.Value() < kWalkerChance) {
+    AddPerson<WalkingCityCharacter>(crowd, middle, Walk::FirstHeading(side), kWalkAnimations)
+        .Add<Walk>(Walk::Setup{.movingSpeed = random.Range(0.85f, 1.2f), .startRoad = road, .positionOnRoad = side});
+  }
+  if (random.Value() < kBystanderChance) {
+    const Vec3 place = middle + VectorOf(side) * kBystanderOffset + VectorOf(RightOf(side)) * random.Range(-4.f, 4.f);
+    AddPerson<StandingCityCharacter>(crowd, place, OppositeOf(side), kIdleAnimations);
+  }
+}
+
+}  // namespace
+
+void BuildPeople(GameCast& cast) {
+  GameObject& people = GameObject::Create("People");
+  GameObject& crowd = people.CreateChild("Crowd");
+  // The same places in every game; who stands there is drawn anew.
+  RandomStream random(11);
+  for (const CityTile& tile : CityMap::Get().Tiles()) {
+    if (tile.shape != CityTile::Shape::Straight || tile.isGate) continue;
+    for (const Direction side : kCompass) {
+      if (!HasAny(tile.sides, side)) PeoplePavement(crowd, tile, cast.city.roads[tile.cell], side, random);
+    }
+  }
+  for (const Seat& bench : CityMap::Get().Benches()) {
+    if (random.Value() >= kSitterChance) continue;
+    AddPerson<SittingCityCharacter>(crowd, bench.position + kUp * Seat::kHeight, bench.facing, std::array{"sitIdle2"});
+  }
+  people.AddAs(cast.people, CharactersController::Setup{.charactesContainer = crowd.transform});
+}
+
+}  // namespace Content

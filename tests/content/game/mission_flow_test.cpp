@@ -1,0 +1,185 @@
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/driving/car/car_controller.h"
+#include "game/driving/roads/navigation_controller.h"
+#include "game/driving/roads/road_trigger.h"
+#include "game/missions/flow/cutscene_cars.h"
+#include "game/missions/flow/mission_complete_panel.h"
+#include "game/missions/flow/missions_controller.h"
+#include "game/missions/taxi/passenger_seat_zone.h"
+#include "game/missions/taxi/taxi_character.h"
+#include "game/shell/coins/coins_manager.h"
+#include "game/shell/garage/car_save_controller.h"
+#include "platform/device.h"
+#include "tests/content/game/game_scene_fixture.h"
+
+namespace {
+
+using MissionFlow = GameSceneTest;
+using State = MissionsController::State;
+
+MissionsController& Missions() { return *MissionsController::instance; }
+Road& RoadAt(RoadCoordinates cell) { return *(*NavigationController::instance)[cell]; }
+bool IsPassengerThere() { return Missions().currentTaxiCharacter->gameObject.ActiveSelf(); }
+
+float LengthOfRideTo(RoadCoordinates cell) {
+  return Distance(RoadAt(Missions().currentStartPoint).transform.Position(), RoadAt(cell).transform.Position());
+}
+
+TEST_F(MissionFlow, CountdownFailsTheRideAfterAMinuteButNotWhenThePassengerIsReachedInItsLastSecond) {
+  Enter(MissionType::Taxi);
+  for (const bool isReached : {false, true}) {
+    RunSeconds(59.7f);
+    ASSERT_TRUE(IsPassengerThere());
+    if (isReached) Missions().OnDestinationReached();
+    RunSeconds(1.5f);
+    EXPECT_EQ(IsPassengerThere(), isReached);
+    Reload();
+  }
+}
+
+TEST_F(MissionFlow, DropOffIsFarAwayAndInTheDistrictThatIsNamed) {
+  Enter(MissionType::Taxi);
+  for (const Ref<Road> pickUp : NavigationController::instance->roadsAllowedToStop) {
+    Missions().currentStartPoint = pickUp->coordinates;
+    Missions().state = State::TaxiMovingToStartCity;
+    Missions().OnDestinationReached();
+    EXPECT_GE(LengthOfRideTo(Missions().currentFinishPoint), 200.f);
+    EXPECT_TRUE(HasAny(RoadAt(Missions().currentFinishPoint).roadDistricts, Missions().currentDestinationDistrict));
+  }
+}
+
+TEST_F(MissionFlow, DropOffInACityTooSmallForTheRuleIsTheFarthestStop) {
+  Enter(MissionType::Taxi);
+  RoadAt({3, 1}).transform.Parent()->SetLocalScale(0.1f);
+  Missions().OnDestinationReached();
+  for (const Ref<Road> stop : NavigationController::instance->roadsAllowedToStop) {
+    EXPECT_GE(LengthOfRideTo(Missions().currentFinishPoint), LengthOfRideTo(stop->coordinates));
+  }
+}
+
+TEST_F(MissionFlow, TurnsPayInAnyMissionAndCostOnlyInATaxi) {
+  struct Case {
+    MissionType mission;
+    int forRightTurn;
+    int forWrongTurn;
+  };
+  Enter(MissionType::None);
+  CoinsManager& coins = *CoinsManager::instance;
+  const auto gainFrom = [&coins](void (MissionsController::*turn)()) {
+    coins.SetCoins(10);
+    (Missions().*turn)();
+    RunSeconds(2.f);
+    return coins.Coins() - 10;
+  };
+  using enum MissionType;
+  for (const Case& each : {Case{None, 0, 0}, {Taxi, 1, -1}, {Police, 1, 0}, {FireFight, 1, 0}}) {
+    Missions().mission = each.mission;
+    EXPECT_EQ(gainFrom(&MissionsController::OnMadeRightTurn), each.forRightTurn);
+    EXPECT_EQ(gainFrom(&MissionsController::OnMadeWrongTurn), each.forWrongTurn);
+  }
+}
+
+TEST_F(MissionFlow, GateOpensAndClosesByItselfHoweverOftenItIsTold) {
+  const auto expectGate = [](int row, bool isOpen) {
+    for (const int column : {1, 2}) {
+      EXPECT_EQ(RoadAt({column, row}).allowedDirections, isOpen ? Direction::W | Direction::E : Direction::None);
+    }
+    EXPECT_EQ(RoadAt({3, row}).IsDirectionAllowed(Direction::W), isOpen);
+    EXPECT_NE(RoadAt({3, row}).HasBarrier(Direction::W), isOpen);
+  };
+  Enter(MissionType::None);
+  for (const bool open : {false, true, true, false, false}) {
+    open ? Missions().OpenHighwayEnter(false) : Missions().CloseHighwayEnter(false);
+    expectGate(1, open);
+    expectGate(36, false);
+  }
+  Missions().OpenHighwayExit(false);
+  expectGate(1, false);
+  expectGate(36, true);
+}
+
+TEST_F(MissionFlow, PassengerMovesToTheRightHandSideOfACarThatTurns) {
+  struct Case {
+    RoadCoordinates tile;
+    Vec3 carOffset;
+    Vec3 expected;
+  };
+  Enter(MissionType::Taxi);
+  CarController& car = *CarController::instance;
+  TaxiCharacter& passenger = *Missions().currentTaxiCharacter;
+  for (const Case& each : {Case{{6, 8}, {-30, 0, 0}, {2, 0.35f, -4}},
+                           {{6, 8}, {30, 0, 0}, {-2, 0.35f, 4}},
+                           {{9, 11}, {0, 0, -30}, {4, 0.35f, 2}},
+                           {{9, 11}, {0, 0, 30}, {-4, 0.35f, -2}}}) {
+    const Vec3 middle = RoadAt(each.tile).transform.Position();
+    car.transform.SetPosition(middle - each.carOffset);
+    passenger.InitializeCharacterOnCity(NavigationController::GetCharacterPosition(each.tile), car);
+    car.transform.SetPosition(middle + each.carOffset);
+    car.OnTurnStart(car.transform, true);
+    EXPECT_LT(Distance(passenger.transform.Position() - middle, each.expected), 0.001f);
+  }
+}
+
+TEST_F(MissionFlow, DisablingSeatZonesDisarmsEveryOne) {
+  std::vector<Ref<Collider>> triggers;
+  for (int index = 0; index < 3; ++index) {
+    GameObject& zone = GameObject::Create("Zone");
+    triggers.push_back(zone.Add<BoxCollider>());
+    zone.Add<PassengerSeatZone>(triggers.back()).WaitForPlayer(true);
+  }
+  PassengerSeatZone::DisableAllZones();
+  for (const Ref<Collider> trigger : triggers) EXPECT_FALSE(trigger->Enabled());
+}
+
+TEST_F(MissionFlow, CompletePanelStopsTheGameAndReportsItsRewardOnce) {
+  struct Case {
+    MissionType mission;
+    Platform::Reachability network;
+    int reward;
+  };
+  using enum Platform::Reachability;
+  Enter(MissionType::None);
+  MissionCompletePanel& panel = *FindComponent<MissionCompletePanel>(Include::Inactive);
+  std::vector<int> reported;
+  panel.PanelHidden.Add([&reported](int reward) { reported.push_back(reward); });
+  for (const Case& each : {Case{MissionType::Police, CarrierData, 100},
+                           {MissionType::Police, NotReachable, 0},
+                           {MissionType::Tutorial, LocalNetwork, 0}}) {
+    Platform::Device().reachability = [each] { return each.network; };
+    reported.clear();
+    panel.ShowPanel(each.mission);
+    RunSeconds(1.f);
+    EXPECT_EQ(Time::Scale(), 0.f);
+    EXPECT_EQ(panel.transform.Find("Panel")->LocalScale(), kOne);
+    EXPECT_EQ(panel.transform.Find("Panel/Reward")->gameObject.ActiveSelf(), each.reward > 0);
+
+    for (int tap = 0; tap < 2; ++tap) panel.gameObject.GetInChildren<Button>()->OnClick();
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u) << "the second transition is refused";
+    RunSeconds(3.f);
+    EXPECT_THAT(reported, testing::ElementsAre(each.reward));
+    EXPECT_FALSE(panel.gameObject.ActiveSelf());
+  }
+}
+
+TEST_F(MissionFlow, CutsceneShowsTheChosenCarOnlyInItsOwnMission) {
+  Enter(MissionType::None);
+  for (const MissionType buffered : {MissionType::Taxi, MissionType::Police}) {
+    BufferMissionType(buffered);
+    std::vector<Ref<CutsceneAppropriateCar>> cars;
+    for (const CarName name : {CarName::Taxi1, CarName::PoliceCar2, CarName::PoliceCar1}) {
+      cars.push_back(GameObject::Create("Car").Add<CutsceneAppropriateCar>(name));
+      cars.back()->gameObject.SetActive(false);
+    }
+    GameObject::Create("Activator")
+        .Add<CutsceneAppropriateCarActivator>(CutsceneAppropriateCarActivator::Setup{
+            FindComponent<ShopGarage::CarSaveController>(), MissionType::Police, cars});
+    RunFrames(1);
+    for (const Ref<CutsceneAppropriateCar> car : cars) {
+      EXPECT_EQ(car->gameObject.ActiveSelf(), buffered == MissionType::Police && car == cars.back());
+    }
+  }
+}
+
+}  // namespace

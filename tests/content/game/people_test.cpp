@@ -1,0 +1,70 @@
+#include "content/city/city_map.h"
+#include "content/figures/figures.h"
+#include "game/driving/roads/navigation_controller.h"
+#include "game/world/people/city_character.h"
+#include "game/world/people/walk.h"
+#include "tests/content/game/game_scene_fixture.h"
+
+namespace {
+
+using CityPeople = GameSceneTest;
+
+TEST_F(CityPeople, OnlyThoseOnScreenMoveAndHidingThemKeepsTheirPlaces) {
+  Enter(MissionType::None);
+  RunSeconds(3.f);
+  const auto walkers = FindComponents<WalkingCityCharacter>();
+  const auto places = [&walkers] {
+    std::vector<Vec3> all;
+    for (const auto walker : walkers) all.push_back(walker->transform.Position());
+    return all;
+  };
+
+  const std::vector<Vec3> before = places();
+  CharactersController::instance->DisableCharacters();
+  RunSeconds(1.f);
+  CharactersController::instance->EnableCharacters();
+  EXPECT_EQ(places(), before);
+
+  RunFrames(3);
+  std::size_t seen = 0;
+  for (std::size_t index = 0; index < walkers.size(); ++index) {
+    const bool isSeen = walkers[index]->IsObjectRendered();
+    seen += isSeen;
+    EXPECT_EQ(walkers[index]->transform.Position() != before[index], isSeen);
+    EXPECT_EQ(walkers[index]->gameObject.Get<SkeletonAnimation>()->Enabled(), isSeen);
+  }
+  EXPECT_GT(seen, 0u);
+  EXPECT_LT(seen, walkers.size() / 4);
+}
+
+TEST_F(CityPeople, WalkerTurnsBeforeASideStreetOnItsOwnSideOrWhereTheRoadEnds) {
+  struct Case {
+    RoadCoordinates start;
+    Direction side;
+    RoadCoordinates firstEnd;
+    RoadCoordinates secondEnd;
+  };
+  Enter(MissionType::None);
+  NavigationController& grid = *NavigationController::instance;
+  // The gate's tiles lead west onto an empty cell.
+  for (const int column : {1, 2, 3}) grid[{column, 36}]->SetDirection(Direction::W | Direction::E);
+  for (const Case& each : {Case{{6, 15}, Direction::N, {8, 15}, {4, 15}},
+                           {{9, 18}, Direction::E, {9, 21}, {9, 16}},
+                           {{6, 36}, Direction::S, {14, 36}, {1, 36}}}) {
+    GameObject& person = GameObject::Create("Walker");
+    const SkeletonAnimation& figure = Content::Figures::MakeFigure(person);
+    Walk& walk = person.Add<Walk>(Walk::Setup{60.f, grid[each.start], each.side});
+    walk.InitComponent();
+
+    std::vector<Vec3> turns;
+    for (float facing = 1.f; turns.size() < 2; facing = figure.skeleton.scaleX) {
+      walk.UpdateComponent();
+      if (figure.skeleton.scaleX != facing) turns.push_back(person.transform.Position());
+    }
+    const Vec3 pavement = VectorOf(each.side) * 4.f;
+    EXPECT_LE(Distance(turns[0], grid[each.firstEnd]->transform.Position() + pavement), 0.5f);
+    EXPECT_LE(Distance(turns[1], grid[each.secondEnd]->transform.Position() + pavement), 0.5f);
+  }
+}
+
+}  // namespace

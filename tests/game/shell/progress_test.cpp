@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "game/shell/garage/car_model.h"
+#include "game/shell/garage/car_save_controller.h"
+#include "game/shell/progress/game_settings.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using CarType = CarController::CarType;
+using ShopGarage::CarModel;
+using ShopGarage::CarSaveController;
+namespace Preferences = Platform::Preferences;
+
+TEST(Progress, MissionsAreOfferedUntilCompletedAndThenTakeTurns) {
+  Preferences::SetInt("TaxiMissionIsCompleted", 1);
+  for (const MissionType offered : {MissionType::Police, MissionType::FireFight}) {
+    EXPECT_FALSE(GameSettings::AreAllMissionsCompleted());
+    EXPECT_EQ(GameSettings::GetUncompletedMission().MissionType, offered);
+    GameSettings::SetMissionCompleted(offered);
+  }
+  EXPECT_TRUE(GameSettings::AreAllMissionsCompleted());
+  for (const MissionType next : {MissionType::Police, MissionType::Taxi, MissionType::FireFight, MissionType::Police}) {
+    EXPECT_EQ(GameSettings::GetNextMission().MissionType, next);
+    EXPECT_EQ(GameSettings::GetNextMission().QueueIndex, 0);
+    GameSettings::MoveMissionsSequenceForward();
+  }
+}
+
+TEST(Progress, EachChangeIsSavedAtOnceUnderItsKey) {
+  const std::pair<const char*, void (*)()> kChanges[]{
+      {"CoinsAmount", [] { GameSettings::SetCoinsAmount(1); }},
+      {"TutorialMissionIsCompleted", [] { GameSettings::SetTutorialComplete(true); }},
+      {"FireFightMissionIsCompleted", [] { GameSettings::SetMissionCompleted(MissionType::FireFight); }}};
+  for (const auto& [key, change] : kChanges) {
+    change();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt(key), 1) << key;
+  }
+  EXPECT_FALSE(GameSettings::IsMissionOfTypeCompleted(MissionType::Tutorial));
+}
+
+class ChosenCars : public testing::Test {
+ protected:
+  /// As a scene does when it loads.
+  static CarSaveController& Load() {
+    GameObject& garage = GameObject::Create("Garage");
+    std::vector<Ref<CarModel>> models;
+    for (const CarModel::Setup& car : {CarModel::Setup{CarType::Taxi, "Cab"},
+                                       {CarType::Taxi, "Limo"},
+                                       {CarType::Police, "Patrol"},
+                                       {CarType::FireFight, "Pumper"}}) {
+      models.emplace_back(garage.CreateChild(car.ItemName).Add<CarModel>(car));
+    }
+    return garage.Add<CarSaveController>(std::move(models));
+  }
+
+  const std::string path = Platform::Folders::Data() + "/CarModelContainer.json";
+  LogCapture log;
+};
+
+TEST_F(ChosenCars, AChoiceReachesTheNextSceneThroughTheFile) {
+  Platform::Files::Write(path, R"({"CarModelParameters": [{"Name": "Limo", "СarType": 0}]})");
+  CarSaveController& garage = Load();
+  EXPECT_EQ(garage.GetOfType(CarType::Taxi)->ItemName, "Limo");
+  garage.Use(*garage.CarModels[0]);
+  garage.Use(*garage.CarModels[2]);
+  EXPECT_EQ(Load().GetOfType(CarType::Taxi)->ItemName, "Cab");
+  EXPECT_THAT(Platform::Files::Read(path).value(), testing::HasSubstr("\"СarType\": 1"));
+}
+
+TEST_F(ChosenCars, WhateverTheFileHoldsThereIsACarAndAChoiceCanBeSaved) {
+  for (const char* text :
+       {"", "{\"CarModelPar", "null", "[1]", "{}", R"({"CarModelParameters": []})", R"({"CarModelParameters": [3]})",
+        R"({"CarModelParameters": [{"Name": 4}]})", R"({"CarModelParameters": [{"Name": "Rocket", "СarType": 0}]})",
+        R"({"CarModelParameters": [{"Name": "Pumper", "СarType": 0}]})"}) {
+    Platform::Files::Write(path, text);
+    CarSaveController& garage = Load();
+    EXPECT_EQ(garage.GetOfType(CarType::Taxi)->ItemName, "Cab") << text;
+    EXPECT_EQ(garage.GetOfType(CarType::Police)->ItemName, "Patrol") << text;
+    garage.Use(*garage.CarModels[1]);
+    EXPECT_EQ(Load().GetOfType(CarType::Taxi)->ItemName, "Limo") << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "game/driving/camera/camera_controller.h"
+#include "game/driving/input/touch_controller.h"
+#include "game/driving/utility/tags.h"
+#include "game/shell/garage/car_model.h"
+#include "tests/playing/city_fixture.h"
+
+namespace {
+
+using enum Direction;
+using CarType = CarController::CarType;
+
+class Driving : public CityTest {
+ protected:
+  static TouchController& Joystick() { return *TouchController::instance; }
+
+  /// A new obstacle in the car's way, so far ahead.
+  static void BlockRoad(float distance) {
+    ASSERT_TRUE(RoadAt({3, 19}).GenerateObstacle());
+    const Ref<Collider> model = InUse(PoolNames::kObstacle).back()->GetInChildren<Collider>();
+    model->transform.SetPosition(Car().transform.TransformPoint(kForward * distance));
+  }
+};
+
+TEST_F(Driving, TheJoystickSetsTheSpeedAndLettingGoCoastsToAStop) {
+  for (const auto& [speed, unitsPerSecond] : {std::pair{0.f, 14.25f}, {1.f, 21.375f}, {-1.f, 7.125f}}) {
+    PlaceCar({9, 34}, N);
+    Hold(0.f, speed, 1.f);
+    const float from = Car().transform.Position().z;
+    Hold(0.f, speed, 1.f);
+    EXPECT_NEAR(Car().transform.Position().z - from, unitsPerSecond, 0.05f) << speed;
+  }
+  child.Release();
+  child.Wait(0.4f);
+  EXPECT_EQ(Car().movingCoef, 0.f);
+}
+
+TEST_F(Driving, TheJoystickStaysWithinReachOfAThumb) {
+  const float radius = Joystick().JoystickRadius();
+  for (const auto& [touch, centre] : {std::pair<Vec2, Vec2>{{700.f, 420.f}, {700.f, 0.32f * 720.f}},
+                                      {{1275.f, 200.f}, {1280.f * 0.92f - radius, 200.f}},
+                                      {{600.f, 5.f}, {600.f, 0.2f * 720.f}}}) {
+    child.Press(touch);
+    child.WaitFrames(1);
+    EXPECT_LT(Distance(Vec2(Player::Find("Joystick")->transform.Position()), centre), 0.01f);
+    child.Release();
+    child.WaitFrames(1);
+    EXPECT_FALSE(Player::Find("Joystick"));
+  }
+}
+
+TEST_F(Driving, AfterCoastingTheSideValueIsThePlaceInTheLane) {
+  for (const auto& [cell, heading] : {std::pair{RoadCoordinates{9, 30}, S}, {{14, 22}, W}}) {
+    PlaceCar(cell, heading);
+    Hold(-0.5f, 0.f, 2.5f);
+    StopCar(child);
+    child.WaitFrames(2);
+    EXPECT_NEAR(Joystick().SideDelta(), -0.5f, 0.03f) << NameOf(heading);
+  }
+}
+
+TEST_F(Driving, ATouchThatInterruptsCoastingKeepsItsOwnSideValue) {
+  Hold(0.f, 0.f, 1.f);
+  child.Release();
+  child.WaitFrames(2);
+  Steer(child, 0.7f);
+  child.WaitFrames(1);
+  Steer(child, 0.7f);
+  child.WaitFrames(1);
+  EXPECT_NEAR(Joystick().SideDelta(), 0.7f, 0.001f);
+}
+
+TEST_F(Driving, AJunctionIsTakenWhenSteeredHardAndInTime) {
+  struct Case {
+    float side;
+    /// From the junction's middle, where the steering begins.
+    float from;
+    Direction leaves;
+  };
+  for (const Case& turn : {Case{1.f, -9.f, E}, {-1.f, -9.f, W}, {0.8f, -9.f, N}, {1.f, 1.f, N}, {-1.f, 3.f, W}}) {
+    PlaceCar({9, 18}, N);
+    const float middle = RoadAt({9, 15}).transform.Position().z;
+    DriveOnUntil(child, "the place to steer", [&] { return Car().transform.Position().z > middle + turn.from - 1.f; },
+                 {.speed = 0.f});
+    Hold(turn.side, 0.f, 2.f);
+    StopCar(child);
+    EXPECT_EQ(Car().movingDirection, turn.leaves) << turn.side << " from " << turn.from;
+    EXPECT_NEAR(DeltaAngle(Car().transform.EulerAngles().y, YawOf(turn.leaves)), 0.f, 0.01f);
+  }
+}
+
+TEST_F(Driving, AnObstacleStunsOnceAndTheCameraShakes) {
+  child.Wait(1.5f);
+  BlockRoad(10.f);
+  DriveOnUntil(child, "the crash", [] { return Car().IsStunned(); });
+  const CameraController& rig = *CameraController::instance;
+  child.WaitFrames(3);
+  EXPECT_GT(Distance(rig.transform.Position(), rig.GetTransformRef()->Position()), 0.05f);
+
+  const Vec3 place = Car().transform.Position();
+  Hold(0.f, 1.f, 1.f);
+  EXPECT_EQ(Car().transform.Position(), place);
+  EXPECT_TRUE(Player::Find("StunStars"));
+  EXPECT_EQ(rig.transform.Position(), rig.GetTransformRef()->Position());
+
+  Hold(0.f, 0.f, 1.f);
+  EXPECT_GT(Car().transform.Position().z, place.z + 3.f);
+  EXPECT_FALSE(Player::Find("StunStars"));
+  EXPECT_TRUE(Car().animator->GetBool(CarAnimation::kIsInvulnerable));
+  child.Wait(1.5f);
+  EXPECT_FALSE(Car().animator->GetBool(CarAnimation::kIsInvulnerable));
+}
+
+TEST_F(Driving, AnObstacleJustAfterATurnGivesWay) {
+  DriveTo(child, {11, 15});
+  BlockRoad(4.f);
+  Hold(0.f, 0.f, 0.5f);
+  EXPECT_FALSE(Car().IsStunned());
+  EXPECT_FALSE(InUse(PoolNames::kObstacle).at(0)->GetInChildren<Collider>());
+  child.Wait(2.f);
+  EXPECT_THAT(InUse(PoolNames::kObstacle), testing::IsEmpty());
+}
+
+TEST_F(Driving, AnOvertakePaysOnceAndOnlyWhenTheCarIsAhead) {
+  GameObject& other = GameObject::Create("Overtaken").SetTag(Tags::kCarOvertake);
+  other.Add<BoxCollider>();
+  const auto pass = [&](float endsAhead) {
+    for (const float ahead : {0.f, endsAhead}) {
+      other.transform.SetPosition(Car().transform.TransformPoint(kForward * ahead));
+      child.WaitFrames(3);
+    }
+    return Coins().Coins();
+  };
+  EXPECT_EQ(pass(8.f), 0);
+  EXPECT_EQ(pass(-8.f), 1);
+  EXPECT_EQ(pass(-8.f), 1);
+}
+
+TEST_F(Driving, ASwapLeavesExactlyTheChosenModelOnTheCar) {
+  for (const auto& [type, name] :
+       {std::pair{CarType::Taxi, "Taxi1"}, {CarType::FireFight, "FireTruck1"}, {CarType{7}, "FireTruck1"}}) {
+    Car().InitCar(type);
+    child.Wait(2.5f);
+    const auto shown = Car().gameObject.GetAllInChildren<ShopGarage::CarModel>();
+    ASSERT_EQ(shown.size(), 1u) << name;
+    EXPECT_EQ(shown[0]->ItemName, name);
+    EXPECT_LT(Distance(shown[0]->transform.LocalPosition(), kUp * CarController::ModelHeight), 0.001f);
+    EXPECT_LT(Distance(shown[0]->transform.LocalScale(), kOne), 0.001f);
+    EXPECT_TRUE(Car().animator->Controller());
+  }
+}
+
+TEST_F(Driving, TheCarStaysInThePictureThroughTurnsAtFullSpeed) {
+  child.EveryFrame([] {
+    const Vec3 point = Camera::Main()->WorldToViewportPoint(Car().transform.Position());
+    EXPECT_TRUE((Rect{{0.2f, 0.12f}, {0.6f, 0.5f}}).Contains(point)) << point.x << ", " << point.y;
+    return !HasFailure();
+  });
+  for (const RoadCoordinates tile : {RoadCoordinates{12, 15}, {15, 11}, {12, 3}, {6, 8}}) DriveTo(child, tile);
+}
+
+}  // namespace

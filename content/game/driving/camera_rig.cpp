@@ -26,7 +26,7 @@ void BuildCameraRig(GameCast& cast) {
                                                                       .cutsceneRotationDuration = 1.f,
                                                                       .cameraOffsetCity = View::kCityOffset,
                                                                       .cameraLookOffset = View::kLookOffset,
-                                                                      .smoothTime = 0.14f,
+                                                                      .smoothTime = 0.2f,
                                                                       .farClipPlaneCity = View::kFarPlane,
                                                                       .fogStartCity = View::kFogStart,
                                                                       .fogEndCity = View::kFogEnd,

@@ -6,8 +6,8 @@
 namespace Content::View {
 
 // From the car.
-inline constexpr Vec3 kCityOffset{0.f, 15.f, -26.f};
-inline constexpr Vec3 kLookOffset{0.f, 0.f, 10.f};
+inline constexpr Vec3 kCityOffset{0.f, 14.5f, -24.5f};
+inline constexpr Vec3 kLookOffset{0.f, 0.f, 11.f};
 inline constexpr Vec3 kHighwayOffset{0.f, 17.f, -25.f};
 
 // In degrees.

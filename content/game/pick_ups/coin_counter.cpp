@@ -12,7 +12,7 @@ namespace Content {
 namespace {
 
 void BuildFlyingCoin(GameObject& root) {
-  const Ui::Widget coin = Ui::Widget(root).Sized(Vec2(72.f)).Hidden();
+  const Ui::Widget coin = Ui::Widget(root).Sized(Vec2(62.f)).Hidden();
   coin.Add<CoinUI>(CoinUI::Setup{.coinImageRef = coin.Add<Image>(Sprite::Load(Ui::Icon::kCoin))});
 }
 

@@ -21,7 +21,7 @@ constexpr int kFramesToNoticePress = 3;
 std::int64_t pressFrame = 0;
 
 /// Inside the band in which the joystick sits right under the finger.
-Vec2 JoystickPlace() { return Player::At(0.55f, 0.26f); }
+Vec2 JoystickPlace() { return Player::At(0.68f, 0.26f); }
 
 bool IsInCity() {
   const Ref<CarController> car = CarController::instance;

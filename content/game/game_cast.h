@@ -17,6 +17,7 @@ class CriminalsAutopilot;
 class CriminalsCaptureZone;
 class CrossroadMonstersController;
 class FireMissionController;
+class FloatingText;
 class HighwayController;
 class HighwayTraficControler;
 class MissionCompletePanel;
@@ -83,6 +84,7 @@ struct GameCast {
   Role<CoinsManager> coins;
   Role<CoinsPanel> coinsPanel;
   Role<TutorialController> tutorial;
+  Role<FloatingText> praise;
 
   // The world.
   Role<SpawnController> spawner;

@@ -20,7 +20,7 @@ void BuildFlyingCoin(GameObject& root) {
 
 void BuildCoinCounter(GameCast& cast) {
   const Ui::Widget counter =
-      Ui::Pill(Ui::SafeArea(cast.screen), "CoinsPanel", {210.f, 68.f}).Pin(Anchor::UpperRight, {32.f, 32.f});
+      Ui::Pill(Ui::SafeArea(cast.screen), "CoinsPanel", {210.f, 68.f}).Pin(Anchor::UpperRight, {166.f, 36.f});
   counter.object.AddAs(
       cast.coinsPanel,
       CoinsPanel::Setup{

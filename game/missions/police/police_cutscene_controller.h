@@ -10,4 +10,5 @@ class PoliceCutsceneController final : public Component {
   Routine PlayFinishCutScene(MissionsController::PoliceMissionType /*policeMissionType*/, float /*cutSceneDelay*/) {
     return {};
   }
+  void SkipCutscene() {}
 };

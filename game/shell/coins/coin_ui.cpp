@@ -7,11 +7,11 @@
 #include "game/driving/pools/pool_manager.h"
 #include "game/driving/sound/game_audio_handler.h"
 #include "game/shell/coins/coins_manager.h"
+#include "game/shell/hud/flight.h"
 #include "game/shell/hud/ui_manager.h"
 
 namespace {
 
-constexpr float kFlyingScale = 0.8f;
 constexpr float kTapSeconds = 1.f;
 constexpr float kTapFadeSeconds = 0.5f;
 
@@ -43,25 +43,11 @@ void CoinUI::SetTappable(bool tappable) {
 }
 
 void CoinUI::MoveToCoinsUI(Action<> onCompleteAction) {
-  Fly({PointOnTheWay(_coinUIPosition, 0.2f, 0.5f), PointOnTheWay(_coinUIPosition, 0.5f, 0.8f), _coinUIPosition},
-      _setup.coinMoveTime, std::move(onCompleteAction));
+  Flight::WithTwoBends(gameObject, _coinUIPosition, _setup.coinMoveTime, std::move(onCompleteAction));
 }
 
 void CoinUI::MoveCoin(Action<> onCompleteAction, Vec3 finalScreenPosition, float movingTime) {
-  Fly({PointOnTheWay(finalScreenPosition, 0.2f, 0.8f), finalScreenPosition}, movingTime, std::move(onCompleteAction));
-}
-
-Vec3 CoinUI::PointOnTheWay(Vec3 end, float fromShare, float toShare) const {
-  const Vec3 shares{Random::Range(fromShare, toShare), Random::Range(fromShare, toShare), 0.f};
-  return transform.Position() + (end - transform.Position()) * shares;
-}
-
-void CoinUI::Fly(std::vector<Vec3> points, float seconds, Action<> onLanding) {
-  transform.SetLocalScale(kFlyingScale);
-  Tweens::Path(transform, std::move(points), seconds).SetEase(Ease::OutSine).OnComplete({this, [this, onLanding] {
-                                                                                           onLanding();
-                                                                                           gameObject.SetActive(false);
-                                                                                         }});
+  Flight::WithOneBend(gameObject, finalScreenPosition, movingTime, std::move(onCompleteAction));
 }
 
 void CoinUI::OnCoinTaped() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
 
 class Button;
@@ -37,9 +35,6 @@ class CoinUI final : public Component {
   void OnEnable() override;
 
   void SetTappable(bool tappable);
-  /// A random point between the two shares of the way to `end`, on each axis by itself.
-  Vec3 PointOnTheWay(Vec3 end, float fromShare, float toShare) const;
-  void Fly(std::vector<Vec3> points, float seconds, Action<> onLanding);
 
   Setup _setup;
   Vec3 _coinUIPosition = kZero;

@@ -1,0 +1,65 @@
+#include "content/game/hud/parts.h"
+#include "content/palette.h"
+
+namespace Content::Hud {
+namespace {
+
+using namespace Ui;
+
+/// The middle of whichever gauge a mission shows, from the upper left corner. The board is away meanwhile.
+constexpr Vec2 kGaugePlace{165.f, -76.f};
+
+/// The dials are drawn 200 wide.
+constexpr float kDialScale = 0.9f;
+
+void AddNeedle(Widget dial, Color paint, Color capPaint, Ref<Image>& needle, Ref<Image>& cap) {
+  constexpr float kHubHeight = 3.f * kDialScale;
+  needle = Picture(dial, "Needle", "hud/dials/needle", Vec2(40.f, 140.f) * kDialScale)
+               .At(0.f, kHubHeight)
+               .Turned(UIManager::kArrowRestDegrees)
+               .Tinted(paint)
+               .Hidden();
+  cap = Picture(dial, "Cap", "hud/dials/cap", 40.f * kDialScale).At(0.f, kHubHeight).Tinted(capPaint).Hidden();
+}
+
+}  // namespace
+
+void AddSpeedometer(Widget edges, Parts& parts) {
+  const Widget dial = Picture(edges, "Speedometer", "hud/dials/taxi", Vec2(200.f, 206.f) * kDialScale);
+  parts.speedometerBackImage = dial.Pin(Anchor::LowerRight, {22.f, 16.f});
+  parts.taxiSpeedometerBackSprite = Sprite::Load("hud/dials/taxi");
+  parts.policeSpeedometerBackSprite = Sprite::Load("hud/dials/police");
+  parts.firefightSpeedometerBackSprite = Sprite::Load("hud/dials/fire");
+  AddNeedle(dial, Palette::kRed, Palette::kTaxi, parts.arrow1Object, parts.glass1Object);
+  AddNeedle(dial, Palette::kBlue, Palette::kRed, parts.arrow2Object, parts.glass2Object);
+  AddNeedle(dial, Palette::kRed, Palette::kBlue, parts.arrow3Object, parts.glass3Object);
+}
+
+void AddTimer(Widget edges, Parts& parts) {
+  const Vec2 origin = kGaugePlace - UIManager::kTimerPlace;
+  const Widget holder = Group(edges, "TimerOrigin", {}).At(Anchor::UpperLeft, origin.x, origin.y);
+  const Widget timer = Picture(holder, "Timer", "hud/taxi_timer", {270.f, 108.f}).Hidden();
+  parts.timerPanel = timer;
+  parts.timerPanelImage = timer;
+  parts.timerText = Label(timer, "Time", "", 48.f, {140.f, 64.f}).At(40.f, 0.f);
+  parts.taxiMissionTimerSprite = Sprite::Load("hud/taxi_timer");
+  parts.criminalCarTimerSprite = Sprite::Load("hud/police_timer");
+}
+
+void AddWaterGauge(Widget edges, Parts& parts) {
+  const Widget gauge = Group(edges, "WaterGauge", {}).At(Anchor::UpperLeft, kGaugePlace.x + 50.f, kGaugePlace.y).Hidden();
+  parts.waterGatheringPanel = gauge;
+  parts.waterGatheringSlider = ProgressBar(gauge, "Level", {300.f, 62.f}, Hue::Blue).At(28.f, -6.f);
+  parts.waterDropImage = Picture(gauge, "Drop", "hud/drop", 112.f).At(-140.f, 2.f);
+  parts.outOfWaterObject = Picture(gauge, "OutOfWater", "hud/no_water", 104.f).At(250.f, -6.f).Hidden();
+}
+
+void AddBagCounter(Widget edges, Parts& parts) {
+  const Widget counter =
+      Pill(edges, "BagCounter", {260.f, 72.f}).At(Anchor::UpperLeft, kGaugePlace.x + 20.f, kGaugePlace.y).Hidden();
+  parts.moneyBagsGatheringPanel = counter;
+  parts.moneyGatheringText = Label(counter, "Count", "", 42.f, {168.f, 60.f}).At(28.f, 0.f);
+  parts.pickedBagsTarget = Picture(counter, "Bag", "hud/money_bag", 108.f).At(Anchor::MiddleLeft, 22.f, 6.f);
+}
+
+}  // namespace Content::Hud

@@ -1,0 +1,112 @@
+#include "content/figures/figures.h"
+#include "content/game/hud/parts.h"
+#include "framework/services/localization/language_text.h"
+#include "game/missions/flow/missions_controller.h"
+
+namespace Content::Hud {
+namespace {
+
+using namespace Ui;
+using Lumo::Localization::LanguageTextKey;
+using Lumo::Utils::NameOf;
+
+constexpr Vec2 kWindowSize{820.f, 480.f};
+constexpr Vec2 kMainButtonSize{250.f, 124.f};
+constexpr float kFigureHeight = 200.f;
+// From the middle of the street.
+constexpr Vec2 kLeftPavement{-250.f, -150.f};
+constexpr Vec2 kRightPavement{250.f, -150.f};
+
+struct Service {
+  MissionType mission;
+  const char* titleKey;
+  const char* driverSkin;
+};
+
+constexpr std::array kServices{Service{MissionType::Taxi, "mission_taxi", Figures::Skins::kTaxiDriver},
+                               Service{MissionType::Police, "mission_police", Figures::Skins::kOfficer},
+                               Service{MissionType::FireFight, "mission_fire", Figures::Skins::kFirefighter}};
+
+void AddTitle(Widget parent, const char* key) {
+  Ribbon(parent, "Title", "").Child("Text").Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = key});
+}
+
+/// It looks toward the middle.
+void AddAnimal(Widget parent, const char* skin, const char* animation, Vec2 place) {
+  const Figures::Look look{.skin = skin, .animation = animation, .height = kFigureHeight};
+  Figures::AddInterfaceFigure(parent.object, look, place).skeleton.scaleX = -Sign(place.x);
+}
+
+/// What the mission is about, without a word.
+void AddErrand(Widget story, MissionType mission) {
+  if (mission == MissionType::Taxi) return AddAnimal(story, "BunnyMama", "wave", kRightPavement);
+  if (mission == MissionType::Police) return AddAnimal(story, Figures::Skins::kRaccoonRobber, "sneakWithSack", kRightPavement);
+  Picture(story, "House", "hud/burning_house", {184.f, 250.f}).At(kRightPavement.x, kRightPavement.y + 120.f);
+}
+
+Widget AddStreetPanel(Widget window) {
+  const Widget panel = Panel(window, "Panel", kWindowSize).At(0.f, 10.f).PoppingIn();
+  Picture(panel, "Street", "hud/street", {720.f, 340.f});
+  return panel;
+}
+
+Widget AddMainButton(Widget panel, std::string name, std::string_view icon) {
+  return WideButton(panel, std::move(name), icon, Hue::Green, kMainButtonSize).At(Anchor::LowerCenter, 0.f, 4.f);
+}
+
+}  // namespace
+
+void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
+  const Action<> close = Calling(hud, &UIManager::CloseStartMissionPanelButton);
+  const Widget window = Backdrop(screen, "StartPanel").Hidden();
+  const Widget panel = AddStreetPanel(window);
+  const Widget stories = Group(panel, "Stories").With<Alternatives>([hud] { return NameOf(hud->MissionToConfirm()); });
+  for (const Service& service : kServices) {
+    const Widget story = Group(stories, std::string(NameOf(service.mission))).Hidden();
+    AddAnimal(story, service.driverSkin, "cheer", kLeftPavement);
+    AddErrand(story, service.mission);
+    AddTitle(story, service.titleKey);
+  }
+  const Widget car = Picture(panel, "Car", "", 0.f).At(0.f, -30.f).Breathing(0.025f);
+  car.Get<Image>().unitsPerPixel = 0.45f;
+  CloseButton(panel).OnClick(close);
+
+  parts.startMissionPanel = window;
+  parts.startMissionImage = car;
+  parts.startButton = AddMainButton(panel, "StartMission", Icon::kPlay).OnClick(Calling(hud, &UIManager::StartMissionButton));
+  parts.taxiMissionSprite = Sprite::Load("missions/taxi");
+  parts.policeMissionSprite = Sprite::Load("missions/police");
+  parts.fireFightMissionSprite = Sprite::Load("missions/fire");
+}
+
+void AddFailedWindow(Widget screen, Parts& parts) {
+  const Widget window = Backdrop(screen, "MissionFailed").OnClick({}).Hidden();
+  const Widget panel = AddStreetPanel(window);
+  const Widget drivers = Group(panel, "Drivers").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
+  for (const Service& service : kServices) {
+    AddAnimal(Group(drivers, std::string(NameOf(service.mission))).Hidden(), service.driverSkin, "sad", kLeftPavement);
+  }
+  AddAnimal(panel, Figures::Skins::kMascot, "wave", kRightPavement);
+  AddTitle(panel, "mission_failed");
+
+  parts.missionFailedPanel = window;
+  parts.failedMissionPanelFader = window;
+  parts.failedMissionImage = Picture(panel, "Picture", "hud/failed/taxi", {330.f, 275.f}).At(0.f, -22.f).Breathing(0.02f);
+  parts.confirmMissionFailedButton = AddMainButton(panel, "Confirm", Icon::kTick);
+  parts.taxiMissionFailedSprite = Sprite::Load("hud/failed/taxi");
+  parts.policeMissionFailedSprite = Sprite::Load("hud/failed/police");
+  parts.firerscueMissionFailedSprite = Sprite::Load("hud/failed/fire");
+}
+
+void AddPauseMenu(Widget screen, Ref<UIManager> hud, Parts& parts) {
+  const Widget window = Backdrop(screen, "PauseMenu").Hidden();
+  const Widget panel = Panel(window, "Panel", {720.f, 480.f}).At(0.f, -10.f).PoppingIn();
+  AddTitle(panel, "pause");
+  const Widget choices = Row(panel, "Choices", 44.f).At(0.f, 62.f);
+  RoundButton(choices, "Menu", Icon::kHome, Hue::Blue, 136.f).OnClick(Calling(hud, &UIManager::MenuButton));
+  RoundButton(choices, "Resume", Icon::kPlay, Hue::Green, 196.f).OnClick(Calling(hud, &UIManager::ResumeButton));
+  RoundButton(choices, "Reload", Icon::kReload, Hue::Orange, 136.f).OnClick(Calling(hud, &UIManager::ReloadButton));
+  parts.pausePanel = window;
+}
+
+}  // namespace Content::Hud

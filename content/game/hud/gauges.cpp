@@ -47,7 +47,8 @@ void AddTimer(Widget edges, Parts& parts) {
 }
 
 void AddWaterGauge(Widget edges, Parts& parts) {
-  const Widget gauge = Group(edges, "WaterGauge", {}).At(Anchor::UpperLeft, kGaugePlace.x + 50.f, kGaugePlace.y).Hidden();
+  const Widget gauge =
+      Group(edges, "WaterGauge", {}).At(Anchor::UpperLeft, kGaugePlace.x + 50.f, kGaugePlace.y).Hidden();
   parts.waterGatheringPanel = gauge;
   parts.waterGatheringSlider = ProgressBar(gauge, "Level", {300.f, 62.f}, Hue::Blue).At(28.f, -6.f);
   parts.waterDropImage = Picture(gauge, "Drop", "hud/drop", 112.f).At(-140.f, 2.f);

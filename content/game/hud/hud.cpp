@@ -21,7 +21,8 @@ void AddFlyingItems(const GameCast& cast, const char* pool, const char* sprite, 
     Widget(root).With<Image>(Sprite::Load(sprite)).Sized(Vec2(110.f)).CatchingTouches(false).Hidden();
     root.Add<UIPickedItem>(UIPickedItem::Setup{.itemType = type});
   };
-  cast.AddPool({.name = pool, .objectToPool = {pool, build}, .poolSize = 4, .objectsContainer = cast.flyingItems.transform});
+  cast.AddPool(
+      {.name = pool, .objectToPool = {pool, build}, .poolSize = 4, .objectsContainer = cast.flyingItems.transform});
 }
 
 void AddPraise(const GameCast& cast) {

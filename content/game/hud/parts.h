@@ -34,15 +34,15 @@ inline Action<> Calling(Ref<UIManager> hud, void (UIManager::*method)()) {
 /// Shows only that child of its object whose name `choose` answers with.
 class Alternatives final : public Component {
  public:
-  explicit Alternatives(std::function<std::string_view()> choose) : _choose(std::move(choose)) {}
+  explicit Alternatives(std::function<std::string()> choose) : _choose(std::move(choose)) {}
 
  private:
   void LateUpdate() override {
-    const std::string_view chosen = _choose();
+    const std::string chosen = _choose();
     for (Transform* child : transform.Children()) child->gameObject.SetActive(child->gameObject.Name() == chosen);
   }
 
-  std::function<std::string_view()> _choose;
+  std::function<std::string()> _choose;
 };
 
 }  // namespace Content::Hud

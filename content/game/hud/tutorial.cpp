@@ -15,7 +15,7 @@ using namespace Ui;
 constexpr float kStrokeScale = 0.6f;
 constexpr float kFingerHeight = 170.f;
 
-std::string_view BadgeOf(TutorialState step) {
+const char* BadgeOf(TutorialState step) {
   switch (step) {
     case TutorialState::WaitForTouch: return "touch";
     case TutorialState::AxcelerationLearn: return "faster";
@@ -30,7 +30,8 @@ Widget AddBar(Widget edges, Ref<TutorialController> tutorial) {
   Picture(bar, "Star", Icon::kStar, 92.f).At(Anchor::MiddleRight, 14.f, 4.f);
   const Widget badge = Picture(bar, "Badge", "kit/round/purple", 104.f).At(Anchor::MiddleLeft, -34.f, -2.f);
   badge.Add<Hud::Alternatives>([tutorial] { return BadgeOf(tutorial->CurrentState()); });
-  for (const char* step : {"touch", "faster", "turn"}) Picture(badge, step, fmt::format("hud/steps/{}", step), 66.f).At(0.f, 4.f);
+  for (const char* step : {"touch", "faster", "turn"})
+    Picture(badge, step, fmt::format("hud/steps/{}", step), 66.f).At(0.f, 4.f);
   Picture(badge, "coin", Icon::kCoin, 68.f).At(0.f, 4.f);
   return bar;
 }
@@ -39,7 +40,8 @@ Widget AddBar(Widget edges, Ref<TutorialController> tutorial) {
 GameObject& BuildGhostCar() {
   constexpr Vec3 kOnRoad{0.f, -0.29f, 0.f};
   static const ModelMeshes kArrow =
-      Extrusion(Outlines::Rounded({{0.f, 1.f}, {1.3f, -0.3f}, {0.8f, -0.8f}, {0.f, 0.f}, {-0.8f, -0.8f}, {-1.3f, -0.3f}}, 0.15f),
+      Extrusion(Outlines::Rounded(
+                    {{0.f, 1.f}, {1.3f, -0.3f}, {0.8f, -0.8f}, {0.f, 0.f}, {-0.8f, -0.8f}, {-1.3f, -0.3f}}, 0.15f),
                 0.3f, Palette::kGreen, 0.06f)
           .Pitched(90.f)
           .Glowing(0.7f);
@@ -66,19 +68,20 @@ void BuildTutorial(GameCast& cast) {
   // The finger rests on the lower edge of the first panel, and leaves its picture in view.
   const Vec2 board = Hud::kFirstPanelPlace + Vec2(24.f, -34.f) - TutorialController::kBoardTapOffset;
   GameObject::Create("TutorialController")
-      .AddAs(cast.tutorial,
-             TutorialController::Setup{
-                 .fingerSkeleton = finger,
-                 .tutorialPanel = overlay,
-                 .joystickObject = pad,
-                 .stateSlider = AddBar(overlay, cast.tutorial),
-                 .tipText = Label(overlay, "Tip", "", 34.f, {400.f, 50.f}).At(Anchor::UpperLeft, 320.f, -124.f).Hidden(),
-                 .turnHelperCar = BuildGhostCar(),
-                 .chosingMissionHelperPosition = Group(overlay, "BoardHint", {}).At(Anchor::UpperLeft, board.x, board.y),
-                 .tapTutorialSpeed = 0.7f,
-                 .axcelerationSpeed = 0.8f,
-                 .countOfTutorialTurns = 3,
-                 .countOfTutorialCoins = 5});
+      .AddAs(
+          cast.tutorial,
+          TutorialController::Setup{
+              .fingerSkeleton = finger,
+              .tutorialPanel = overlay,
+              .joystickObject = pad,
+              .stateSlider = AddBar(overlay, cast.tutorial),
+              .tipText = Label(overlay, "Tip", "", 34.f, {400.f, 50.f}).At(Anchor::UpperLeft, 320.f, -124.f).Hidden(),
+              .turnHelperCar = BuildGhostCar(),
+              .chosingMissionHelperPosition = Group(overlay, "BoardHint", {}).At(Anchor::UpperLeft, board.x, board.y),
+              .tapTutorialSpeed = 0.7f,
+              .axcelerationSpeed = 0.8f,
+              .countOfTutorialTurns = 3,
+              .countOfTutorialCoins = 5});
 }
 
 }  // namespace Content

@@ -40,7 +40,8 @@ void AddAnimal(Widget parent, const char* skin, const char* animation, Vec2 plac
 /// What the mission is about, without a word.
 void AddErrand(Widget story, MissionType mission) {
   if (mission == MissionType::Taxi) return AddAnimal(story, "BunnyMama", "wave", kRightPavement);
-  if (mission == MissionType::Police) return AddAnimal(story, Figures::Skins::kRaccoonRobber, "sneakWithSack", kRightPavement);
+  if (mission == MissionType::Police)
+    return AddAnimal(story, Figures::Skins::kRaccoonRobber, "sneakWithSack", kRightPavement);
   Picture(story, "House", "hud/burning_house", {184.f, 250.f}).At(kRightPavement.x, kRightPavement.y + 120.f);
 }
 
@@ -62,7 +63,7 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
   const Widget panel = AddStreetPanel(window);
   const Widget stories = Group(panel, "Stories").With<Alternatives>([hud] { return NameOf(hud->MissionToConfirm()); });
   for (const Service& service : kServices) {
-    const Widget story = Group(stories, std::string(NameOf(service.mission))).Hidden();
+    const Widget story = Group(stories, NameOf(service.mission)).Hidden();
     AddAnimal(story, service.driverSkin, "cheer", kLeftPavement);
     AddErrand(story, service.mission);
     AddTitle(story, service.titleKey);
@@ -73,7 +74,8 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
 
   parts.startMissionPanel = window;
   parts.startMissionImage = car;
-  parts.startButton = AddMainButton(panel, "StartMission", Icon::kPlay).OnClick(Calling(hud, &UIManager::StartMissionButton));
+  parts.startButton =
+      AddMainButton(panel, "StartMission", Icon::kPlay).OnClick(Calling(hud, &UIManager::StartMissionButton));
   parts.taxiMissionSprite = Sprite::Load("missions/taxi");
   parts.policeMissionSprite = Sprite::Load("missions/police");
   parts.fireFightMissionSprite = Sprite::Load("missions/fire");
@@ -82,16 +84,18 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
 void AddFailedWindow(Widget screen, Parts& parts) {
   const Widget window = Backdrop(screen, "MissionFailed").OnClick({}).Hidden();
   const Widget panel = AddStreetPanel(window);
-  const Widget drivers = Group(panel, "Drivers").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
+  const Widget drivers =
+      Group(panel, "Drivers").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
   for (const Service& service : kServices) {
-    AddAnimal(Group(drivers, std::string(NameOf(service.mission))).Hidden(), service.driverSkin, "sad", kLeftPavement);
+    AddAnimal(Group(drivers, NameOf(service.mission)).Hidden(), service.driverSkin, "sad", kLeftPavement);
   }
   AddAnimal(panel, Figures::Skins::kMascot, "wave", kRightPavement);
   AddTitle(panel, "mission_failed");
 
   parts.missionFailedPanel = window;
   parts.failedMissionPanelFader = window;
-  parts.failedMissionImage = Picture(panel, "Picture", "hud/failed/taxi", {330.f, 275.f}).At(0.f, -22.f).Breathing(0.02f);
+  parts.failedMissionImage =
+      Picture(panel, "Picture", "hud/failed/taxi", {330.f, 275.f}).At(0.f, -22.f).Breathing(0.02f);
   parts.confirmMissionFailedButton = AddMainButton(panel, "Confirm", Icon::kTick);
   parts.taxiMissionFailedSprite = Sprite::Load("hud/failed/taxi");
   parts.policeMissionFailedSprite = Sprite::Load("hud/failed/police");

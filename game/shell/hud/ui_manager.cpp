@@ -34,7 +34,8 @@ void ResetSuccessCountAtQuit() {
 }
 
 void LogSuccessCount() {
-  Log::Info("OnCompleteMissionPanelClosed{} = {}", SuccessfulMissionsCount, Preferences::GetInt(SuccessfulMissionsCount));
+  Log::Info("OnCompleteMissionPanelClosed{} = {}", SuccessfulMissionsCount,
+            Preferences::GetInt(SuccessfulMissionsCount));
 }
 
 std::string_view SuccessMessage(MissionType mission) {

@@ -33,7 +33,8 @@ void AllowSteering(bool allowed) { TouchController::instance->SetNullifySideDelt
 
 /// Switching it off clears the streets too.
 void AllowTraffic(bool allowed) {
-  if (const auto traffic = Wexo::Traffic::VehicleTraficSystem::Instance) traffic->EnableOrDisableTraffic(allowed, !allowed);
+  if (const auto traffic = Wexo::Traffic::VehicleTraficSystem::Instance)
+    traffic->EnableOrDisableTraffic(allowed, !allowed);
 }
 
 }  // namespace
@@ -126,7 +127,8 @@ Routine TutorialController::LearnToAccelerate() {
   PlayTutorialSpeech(FingerHelperType::Acceleration);
   while (TouchController::IsTouchActive()) {
     const bool accelerates = TouchController::instance->VerticalDelta() > kAcceleratingAbove;
-    const float gain = accelerates ? _axcelerationTutorialProgressDelta : -_setup.progressDecrementDelta * Time::Delta();
+    const float gain =
+        accelerates ? _axcelerationTutorialProgressDelta : -_setup.progressDecrementDelta * Time::Delta();
     co_await Practise(gain, onLearned);
   }
   SetState(TutorialState::WaitForTouch);
@@ -165,7 +167,8 @@ void TutorialController::CallTurnHelper() {
   if (_turnsPerformed >= _setup.countOfTutorialTurns) return;
   _setup.turnHelperCar->SetActive(false);
   const CarController& car = *CarController::instance;
-  const Ref<Road> tile = NavigationController::instance->GetClosesTurnPart(car.currentRoad->coordinates, car.nextDirection);
+  const Ref<Road> tile =
+      NavigationController::instance->GetClosesTurnPart(car.currentRoad->coordinates, car.nextDirection);
   if (!tile) return;
   ShowTurnHelperCar(*tile, car.nextDirection, _setup.turnHelperCar->transform);
   const bool isRight = _lastTurnDirection == TurnDirection::Right;

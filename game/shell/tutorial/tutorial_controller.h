@@ -14,8 +14,8 @@ class Text;
 
 enum class TutorialState { WaitForTouch, AxcelerationLearn, TurningLearn, CoinsCollect, ChosingMission, Final };
 
-/// The first run's driving lesson: touch, speed up, turn, collect coins, choose a mission. In a scene without the lesson
-/// it shows an idle player what to do.
+/// The first run's driving lesson: touch, speed up, turn, collect coins, choose a mission. In a scene without the
+/// lesson it shows an idle player what to do.
 class TutorialController final : public Component {
  public:
   enum class FingerHelperType { Acceleration, TurnLeft, TurnRight, Tap, CoinsCollect };

@@ -14,7 +14,8 @@ inline constexpr Vec3 kHighwayOffset{0.f, 17.f, -25.f};
 inline constexpr float kRestingField = 33.f;
 inline constexpr float kWidestField = 38.f;
 
-inline constexpr float kNearPlane = 15.f;
+/// Far enough out to drop a tower that comes between the camera and the car in a turn.
+inline constexpr float kNearPlane = 12.f;
 inline constexpr float kFarPlane = 145.f;
 inline constexpr float kFogStart = 90.f;
 inline constexpr float kFogEnd = 135.f;

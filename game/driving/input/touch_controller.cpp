@@ -83,8 +83,7 @@ void TouchController::OnTouchStart(const Gesture& touch) {
   if (!_enableTouchController) return;
   _isTouchActive = true;
   _touchStartPosition = CentreFor(touch.position, JoystickRadius());
-  _setup.joystickBorder->transform.SetPosition({_touchStartPosition, 0.f});
-  _setup.joystickHandle->transform.SetPosition({_touchStartPosition, 0.f});
+  PlacePictures(Vec2(0.f));
   if (_isMuted) return;
 
   EnableDisableJoystick(true);
@@ -108,7 +107,12 @@ void TouchController::OnTouchHeld(const Gesture& touch) {
   const bool keepsSpeed = _joystickHandleOnBorder && knob.y > kKeepsSpeedAbove && knob.y < joystickDelta.y;
   joystickDelta = {Clamp(knob.x * kSideGain, -1.f, 1.f), keepsSpeed ? joystickDelta.y : knob.y};
   _joystickHandleOnBorder = Length(reach) >= kOnRingFrom;
-  _setup.joystickHandle->transform.SetPosition({_touchStartPosition + knob * radius, 0.f});
+  PlacePictures(knob * radius);
+}
+
+void TouchController::PlacePictures(Vec2 knobOffset) {
+  _setup.joystickBorder->transform.SetPosition({_touchStartPosition, 0.f});
+  _setup.joystickHandle->transform.SetPosition({_touchStartPosition + knobOffset, 0.f});
 }
 
 void TouchController::EndTouch() {

@@ -58,6 +58,7 @@ class TouchController final : public Component {
   void OnTouchStart(const Gesture& touch);
   void OnTouchHeld(const Gesture& touch);
   void OnTouchEnd(const Gesture& /*touch*/) { EndTouch(); }
+  void PlacePictures(Vec2 knobOffset);
   void EndTouch();
   void BeginCoasting();
   Routine StartDeceleration();

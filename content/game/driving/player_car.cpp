@@ -5,6 +5,7 @@
 #include "content/models/kit/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "game/driving/utility/tags.h"
 #include "game/shell/garage/car_model.h"
@@ -16,7 +17,24 @@ namespace {
 
 constexpr Vec3 kBodySize{1.8f, 1.8f, 3.2f};
 constexpr Vec3 kBodyCentre{0.f, 0.5f, 0.f};
+constexpr Vec3 kHeadlightPool{0.f, 0.2f, 6.5f};
+constexpr float kHeadlightOpacity = 0.45f;
 constexpr Vec3 kLookAhead{0.f, 0.f, 10.f};
+
+/// The pool of light before a car, which comes on with the town's lamps.
+class Headlights final : public Component {
+  void Awake() override {
+    static const ModelMeshes kPool = Halo(3.f, Palette::kLampLight).OnTop().Scaled({0.9f, 1.f, 1.7f});
+    _pool = AddModel(gameObject, kPool);
+  }
+
+  void LateUpdate() override {
+    _pool->tint.a = kHeadlightOpacity * NightLights::Current().a;
+    _pool->SetEnabled(_pool->tint.a > 0.f);
+  }
+
+  Ref<MeshRenderer> _pool;
+};
 
 /// A model rides a little above the road, so its parts are let down onto it.
 void LowerOntoRoad(GameObject& model) {
@@ -31,6 +49,7 @@ void BuildGarageModels(const GameCast& cast) {
   std::vector<Ref<ShopGarage::CarModel>> models;
   for (const Cars::GarageCar& car : Cars::Garage()) {
     GameObject& model = Cars::AddGarageCar(garage, car);
+    model.CreateChild("Headlights", kHeadlightPool).Add<Headlights>();
     LowerOntoRoad(model);
     model.SetActive(false);
     models.push_back(model.Get<ShopGarage::CarModel>());

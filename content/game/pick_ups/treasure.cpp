@@ -124,7 +124,7 @@ void BuildSparkle(GameObject& root) {
                                                  .shapeAngles = {-90.f, 0.f, 0.f},
                                                  .lifetime = {0.45f, 0.65f},
                                                  .speed = {7.f, 11.f},
-                                                 .size = {0.5f, 0.9f},
+                                                 .size = {0.9f, 1.4f},
                                                  .spin = {-400.f, 400.f},
                                                  .colors = {kGold, kPaleGold, kWhite},
                                                  .gravity = 20.f,

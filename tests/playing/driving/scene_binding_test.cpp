@@ -12,7 +12,8 @@ using SceneBinding = CityTest;
 TEST_F(SceneBinding, TheBackKeyLeadsToTheSceneThatIsNamed) {
   std::vector<std::pair<Scenes, Scenes>> changes;
   Lumo::SceneLoader::OnSceneLoaded.Add([&changes](Scenes from, Scenes to) { changes.emplace_back(from, to); });
-  GameObject::Create("Back").Add<Lumo::SwitchBackToScene>(Lumo::SwitchBackToScene::Setup{"MainMenu", Scenes::ShopGarage});
+  GameObject::Create("Back").Add<Lumo::SwitchBackToScene>(
+      Lumo::SwitchBackToScene::Setup{"MainMenu", Scenes::ShopGarage});
   // Leaving the game asks for an advert, and those are set up some seconds into the run.
   child.Wait(6.f);
   child.Back();

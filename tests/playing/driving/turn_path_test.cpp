@@ -9,7 +9,9 @@ namespace {
 using AuthoredTurn = CityTest;
 
 Zel_BezierPath& AddPath(GameObject& item, Vec3 end) {
-  const auto point = [&item](Vec3 place) { return Ref(item.CreateChild("Point").Add<Zel_Point>().Init(place, kNoRotation)); };
+  const auto point = [&item](Vec3 place) {
+    return Ref(item.CreateChild("Point").Add<Zel_Point>().Init(place, kNoRotation));
+  };
   return item.CreateChild("Path").Add<Zel_BezierPath>(Zel_BezierPath::Setup{.points = {point(kZero), point(end)}});
 }
 
@@ -26,7 +28,8 @@ Ref<TurnPathItem> AddRightTurn(GameObject& root, float minSpeed, float maxSpeed,
 
 TEST_F(AuthoredTurn, PlaysTheVariantForTheSpeedAndHandsTheCameraBack) {
   GameObject& root = GameObject::Create("TurnPath");
-  auto& turn = root.Add<TurnPath>(TurnPath::Setup{{{270, Direction::W}}, {AddRightTurn(root, 0.5f, 1.f, 1.f), AddRightTurn(root, 0.f, 0.5f, 2.f)}});
+  auto& turn = root.Add<TurnPath>(
+      TurnPath::Setup{{{270, Direction::W}}, {AddRightTurn(root, 0.5f, 1.f, 1.f), AddRightTurn(root, 0.f, 0.5f, 2.f)}});
   const Road& junction = RoadAt({9, 22});
   PlaceCar({10, 22}, Direction::W);
   Car().state = CarController::State::Turning;

@@ -223,6 +223,7 @@ class MissionsController final : public Component {
   void StartPoliceMission();
   Routine PlayStartPoliceCutScene(PoliceMissionType kind);
   void OnPoliceStartCutsceneFinished();
+  void LeadToRandomStop();
   void StartCatchACriminalMission();
   void OnDestinationReachedPolice();
   void StartChasing();
@@ -231,6 +232,8 @@ class MissionsController final : public Component {
   void OnPoliceFinalCutsceneFinished();
   void NavigateToNextClosestBag();
   Routine ResetNavigationPoint(RoadCoordinates tile);
+  /// The bag has arrived at the counter.
+  void OnMoneyBagCounted(bool isLast);
 
   // missions_fire.cpp
   /// Has the dispatcher speak at the rescue's milestones.

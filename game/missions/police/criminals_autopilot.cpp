@@ -60,7 +60,7 @@ void CriminalsAutopilot::Start() { _minimalSpeed = _player->moveSpeedCity / 2.f;
 void CriminalsAutopilot::Update() {
   if (state == State::NavigationMoving && driveMode == DriveMode::City) MoveInCity();
   if (state == State::MovingHighway && driveMode == DriveMode::Highway) MoveOnHighway();
-  if (Input::KeyPressed(Key::R)) OnPlayerTurnStart(_player->transform, false);
+  if (Input::KeyPressed(Key::R)) GiveWayTo(_player->nextDirection);
 }
 
 void CriminalsAutopilot::InitializeCar(Kind currentPoliceMission) {

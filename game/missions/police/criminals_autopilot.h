@@ -117,6 +117,7 @@ class CriminalsAutopilot final : public Component {
   Routine ChangeSideTarget();
   bool CanCriminalsTurn(Direction nextDirection);
   void OnPlayerTurnStart(Transform& car, bool turnRight);
+  void GiveWayTo(Direction playerDirection);
   bool AreCarsWatchingFaceToFace(Direction nextDirection) const;
   bool AvoidedFaceToFaceSituation(Direction criminalMoveDirection, Direction playerMoveDirection,
                                   bool criminalIsTurning);

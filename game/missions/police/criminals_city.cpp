@@ -40,7 +40,8 @@ void CriminalsAutopilot::MoveInCity() {
   Vec3 position = transform.Position();
   const float positionDelta = (position[axis] - _roadConstantValue) * right;
   Lean(positionDelta - _sideTargetDelta);
-  position[axis] = Lerp(position[axis], _roadConstantValue + right * _sideTargetDelta, _setup.sideSpeed * Time::Delta());
+  position[axis] =
+      Lerp(position[axis], _roadConstantValue + right * _sideTargetDelta, _setup.sideSpeed * Time::Delta());
   transform.SetPosition(position);
 }
 
@@ -119,8 +120,13 @@ bool CriminalsAutopilot::CanCriminalsTurn(Direction nextDirection) {
                                      true);
 }
 
-void CriminalsAutopilot::OnPlayerTurnStart(Transform& /*car*/, bool /*turnRight*/) {
-  if (state == State::NavigationMoving) AvoidedFaceToFaceSituation(currentMoveDirection, _player->nextDirection, false);
+void CriminalsAutopilot::OnPlayerTurnStart(Transform& /*car*/, bool turnRight) {
+  // The player's next direction changes only after this notice.
+  GiveWayTo(turnRight ? RightOf(_player->nextDirection) : LeftOf(_player->nextDirection));
+}
+
+void CriminalsAutopilot::GiveWayTo(Direction playerDirection) {
+  if (state == State::NavigationMoving) AvoidedFaceToFaceSituation(currentMoveDirection, playerDirection, false);
 }
 
 bool CriminalsAutopilot::AreCarsWatchingFaceToFace(Direction nextDirection) const {

@@ -47,9 +47,9 @@ void PoliceCutsceneController::Update() {
 Routine PoliceCutsceneController::PlayStartCutScene(Kind policeMissionType) {
   Lumo::AdsManager::ResetLastInterstitialTime();
   MatchSky(*_setup.cutsceneCameraRef);
-  const Ref<Director> scene =
-      SceneOf(policeMissionType, {_setup.weaponAttackCutSceneDirector, _setup.carStealCutSceneDirector,
-                                  _setup.stealMoneyCutSceneDirector});
+  const Ref<Director> scene = SceneOf(
+      policeMissionType,
+      {_setup.weaponAttackCutSceneDirector, _setup.carStealCutSceneDirector, _setup.stealMoneyCutSceneDirector});
   Silence();
   co_await Play(scene);
   RestoreSound();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 
 /// Directs a visit to the highway.
@@ -9,6 +10,9 @@ class HighwayController final : public Component {
 
   static float HighwayCenter() { return instance->highwayPlayerStartPositionTransform->Position().x; }
 
+  SharedController highwayCarAnimatorController() const { return {}; }
+  Ref<Transform> GetClosestPoliceRaidPoint(Vec3 /*currentCarPosition*/) const { return {}; }
+  void OnCriminalsReachedHighway() {}
   void OnHighwayReached() {}
   void DelayedLeavingOfHighway() {}
   void ResetHighwayDefaultSettings() {}

@@ -72,7 +72,7 @@ void CriminalsCaptureZoneOld::LateUpdate() {
   const bool isInside = Distance(player, criminals) <= _maxCaptureDistance;
   const bool isHolding = isInside && std::abs(player.x - criminals.x) <= 1.f;
   captureState = Filled(captureState, isHolding, _setup.captureTime);
-  _setup.imageRef->color = isHolding ? _setup.greenColor : _setup.redColor;
+  _setup.imageRef->SetColor(isHolding ? _setup.greenColor : _setup.redColor);
   _setup.imageRef->SetFillAmount(captureState / 3.f);
   transform.SetPosition({player.x, 0.5f, isInside ? criminals.z : player.z + _maxCaptureDistance});
   if (captureState < 1.f) return;

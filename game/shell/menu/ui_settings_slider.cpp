@@ -1,0 +1,91 @@
+#include "game/shell/menu/ui_settings_slider.h"
+
+#include "engine/render/quality.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "framework/services/localization/localization_manager.h"
+#include "game/shell/progress/constants.h"
+#include "game/shell/progress/game_settings.h"
+#include "platform/preferences.h"
+
+namespace Platformer::UI {
+namespace {
+
+using enum UISettingsSlider::SettingSliderType;
+
+constexpr std::array kEnglishLevels{"Low", "Mid", "High"};
+constexpr std::array kRussianLevels{"Низ.", "Сред.", "Выс."};
+
+void ApplyQuality(int level) {
+  Quality::SetLevel(level);
+  Preferences::SetInt(Constants::GraphicsQuality, level);
+}
+
+}  // namespace
+
+void UISettingsSlider::Awake() {
+  _slider = gameObject.Get<Slider>();
+  _slider->OnValueChanged.Add({this, &UISettingsSlider::OnValueChanged});
+}
+
+void UISettingsSlider::OnEnable() {
+  _currValue = ReadSetting();
+  UpdateSliderValue();
+  RefreshTexts();
+}
+
+float UISettingsSlider::ReadSetting() const {
+  switch (_setup.currType) {
+    case VoiceVolume: return GameSettings::IsMusicEnabled() ? GameSettings::GetMusicVol() : 0.f;
+    case EffectVolume: return GameSettings::IsSoundsEnabled() ? GameSettings::GetSoundsVol() : 0.f;
+    case GraphicQuality: return static_cast<float>(Quality::Level());
+    case Vibration: return GameSettings::IsVibroEnabled() ? 1.f : 0.f;
+    default: return _currValue;
+  }
+}
+
+void UISettingsSlider::OnValueChanged(float value) {
+  _currValue = value;
+  RefreshTexts();
+}
+
+void UISettingsSlider::OnPointerUp(const PointerEvent& /*event*/) {
+  switch (_setup.currType) {
+    case VoiceVolume:
+    case EffectVolume:
+      GameSettings::SetSoundsVol(_currValue);
+      GameSettings::SetMusicVol(_currValue);
+      GameSettings::EnableSounds(_currValue > 0.f);
+      break;
+    case GraphicQuality: ApplyQuality(static_cast<int>(_currValue)); break;
+    case Vibration: GameSettings::EnableVibro(_currValue > 0.f); break;
+    case DmgVisualization: break;
+  }
+}
+
+void UISettingsSlider::SetSliderValue(int quality) {
+  ApplyQuality(quality);
+  OnValueChanged(static_cast<float>(quality));
+}
+
+void UISettingsSlider::UpdateSliderValue() { _slider->SetValue(_currValue); }
+
+void UISettingsSlider::RefreshTexts() {
+  const bool isRussian = GameSettings::GetCurrentLang() == Languages::Language::Russian;
+  _setup.label->SetText(isRussian ? "Качество" : "Quality");
+  Text& value = *_setup.valueText;
+  switch (_setup.currType) {
+    case GraphicQuality:
+      if (const int level = static_cast<int>(_currValue); level >= 0 && level < Quality::kLevelCount) {
+        value.SetText((isRussian ? kRussianLevels : kEnglishLevels)[static_cast<std::size_t>(level)]);
+      }
+      break;
+    case Vibration:
+    case DmgVisualization:
+      value.SetText(Lumo::LocalizationManager::GetString(_currValue > 0.f ? "stg_on" : "stg_off"));
+      break;
+    default: value.SetText(fmt::format("{:.0f}{}%", _currValue * 100.f, isRussian ? " " : ""));
+  }
+}
+
+}  // namespace Platformer::UI

@@ -2,6 +2,7 @@
 
 #include "content/framework/framework_content.h"
 #include "content/game/game_scene.h"
+#include "content/garage/garage_scene.h"
 #include "content/menu/main_menu.h"
 #include "content/tuning.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,7 @@ void Install(const Tuning& tuning) {
   InstallFramework();
   Game::InstallHooks();
   SceneManager::Register("MainMenu", BuildMainMenu);
+  SceneManager::Register("ShopGarage", BuildGarageScene);
   SceneManager::Register("Game", [tuning] { BuildGameScene(tuning); });
 }
 

@@ -65,6 +65,11 @@ void Rigidbody::SetUseGravity(bool useGravity) {
   Refresh();
 }
 
+void Rigidbody::SetSolid(bool solid) {
+  _isSolid = solid;
+  Refresh();
+}
+
 void Rigidbody::AddExplosionForce(float force, Vec3 centre, float radius) {
   if (!_body) return;
   const Vec3 away = FromBullet(_body->body.getCenterOfMassPosition()) - centre;
@@ -85,6 +90,7 @@ void Rigidbody::Refresh() {
         std::make_unique<Body>(transform, collider ? collider->Size() : kOne, collider ? collider->Centre() : kZero);
   }
   _body->body.setGravity({0.f, _useGravity ? kGravity : 0.f, 0.f});
+  _body->body.setCollisionFlags(_isSolid ? 0 : btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
 void Rigidbody::StepAll() {

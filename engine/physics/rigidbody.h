@@ -15,6 +15,8 @@ class Rigidbody final : public Component {
   bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool kinematic);
   void SetUseGravity(bool useGravity);
+  /// One that is not solid passes through the others.
+  void SetSolid(bool solid);
 
   /// Pushes a free body of unit mass away from `centre` for one physics step, less with distance and not at all beyond
   /// `radius`.
@@ -33,4 +35,5 @@ class Rigidbody final : public Component {
   std::unique_ptr<Body> _body;
   bool _isKinematic = true;
   bool _useGravity = true;
+  bool _isSolid = true;
 };

@@ -26,6 +26,7 @@ class Slider final : public Selectable, public IDragHandler {
   float MinValue() const { return _setup.minValue; }
   float MaxValue() const { return _setup.maxValue; }
   void SetRange(float minValue, float maxValue);
+  void SetWholeNumbers(bool whole) { _setup.wholeNumbers = whole; }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -1,9 +1,11 @@
 #include "content/city/districts/district.h"
+#include "content/city/landmarks.h"
 
 namespace Content::Districts {
 using namespace Palette;
 using namespace Props;
 using namespace Buildings;
+using namespace Landmarks;
 namespace {
 
 constexpr Color kCobbles = Color::Hex(0xE3C9A8);
@@ -38,26 +40,6 @@ Model Terrace(const Model& left, const Model& right) {
 Model CafeTable(Color stripes) {
   return Parasol(stripes) + Lathe({{0.7f, 0.75f}, {0.7f, 0.85f}, {0.f, 0.85f}}, kWhite, 7) +
          Block({0.5f, 0.5f, 0.5f}, stripes).At(1.2f, 0.f, 0.f).Paired();
-}
-
-Model ClockFace() {
-  const Model hands = Panel({0.17f, 0.95f}, kInk).Raised(0.42f) + Panel({0.2f, 0.7f}, kInk).Raised(0.3f).Rolled(115.f);
-  const Model hours = Panel({0.13f, 0.2f}, kRed).Raised(1.f).Around(12, kForward);
-  return Disc(1.45f, kGold, 16) + Disc(1.22f, kWhite, 16).LitAtNight().Glowing(0.4f).OnFront(0.f) +
-         (hands + hours).OnFront(0.03f);
-}
-
-Model ClockTower() {
-  constexpr float kShaft = 4.4f;
-  constexpr float kHead = 3.3f;
-  const Model shaft = Walls({3.4f, kShaft, 3.4f}, kBrick) + Block({3.9f, 0.6f, 3.9f}, kStone) +
-                      Door(kNavy).Scaled(1.3f).OnFront(1.96f) +
-                      Pane(Outlines::Arch({0.9f, 1.7f})).LitAtNight().Raised(2.2f).OnSides(1.7f);
-  const Model head = Block({4.3f, 0.3f, 4.3f}, kWhite) + Block({3.9f, kHead, 3.9f}, kCream) +
-                     ClockFace().Raised(kHead / 2 + 0.1f).OnFront(1.95f).Around(4);
-  const Model spire =
-      HipRoof({3.9f, 2.4f, 3.9f}, kTeal) + Sphere(0.3f, kGold, 6).Raised(2.4f) + Pennant(1.3f, kRed).Raised(2.4f);
-  return shaft + head.Raised(kShaft) + spire.Raised(kShaft + kHead);
 }
 
 Model MarketStall(Color stripes, Color wares) {

@@ -1,38 +1,12 @@
 #include "content/city/districts/district.h"
+#include "content/city/landmarks.h"
 
 namespace Content::Districts {
 using namespace Palette;
 using namespace Props;
 using namespace Buildings;
+using namespace Landmarks;
 namespace {
-
-constexpr float kWheelRadius = 4.f;
-constexpr Vec3 kWheelHub{0.f, 5.9f, 0.f};
-constexpr float kWheelYaw = 48.f;
-constexpr int kGondolas = 8;
-
-Model BigWheelStand() {
-  const Model legs = Beam({2.6f, 0.f, 1.5f}, kWheelHub + kForward, 0.38f, kBlue).Paired().Around(2);
-  return legs + Slab(Outlines::Rounded(Outlines::Rectangle({7.f, 4.2f}), 1.f), 0.3f, kLilac) + Shadow({10.f, 6.f});
-}
-
-void AddBigWheel(GameObject& plot) {
-  static const ModelMeshes kWheel = [] {
-    const Model spokes = Beam(kZero, kUp * kWheelRadius, 0.13f, kWhite).Around(kGondolas, kForward);
-    const Model rims = Torus(kWheelRadius, 0.17f, kRed, 16, 4) + Torus(2.2f, 0.11f, kYellow, 16, 3);
-    const Model side = spokes.LitAtNight() + rims.Pitched(90.f).Glowing(0.3f) +
-                       Extrusion(Outlines::Star(1.1f, 0.6f), 0.3f, kYellow).Glowing(0.5f).At(0.f, 0.f, 0.55f);
-    return side.At(0.f, 0.f, 0.75f).Around(2);
-  }();
-  static const ModelMeshes kGondola =
-      Lathe({{0.f, -1.6f}, {0.55f, -1.55f}, {0.75f, -0.95f}, {0.f, -0.95f}}, kWhite, 7) +
-      Lathe({{0.8f, -0.45f}, {0.f, 0.05f}}, kWhite, 7) + Post(0.07f, 0.6f, kWhite, 3).Raised(-1.f);
-  GameObject& wheel = Motion::AddSpinner(plot, kWheel, kWheelHub, kForward, 12.f, Euler(0.f, kWheelYaw, 0.f));
-  for (int i = 0; i < kGondolas; ++i) {
-    const Vec3 place = AngleAxis(360.f * i / kGondolas, kForward) * kUp * kWheelRadius;
-    Motion::AddHanger(wheel, kGondola, place).Get<MeshRenderer>()->tint = kToys[i % kToys.size()];
-  }
-}
 
 Model Duck() {
   const Model head = Sphere(0.32f, kYellow, 6) + Block({0.26f, 0.1f, 0.3f}, kOrange).At(0.f, -0.08f, 0.36f);
@@ -135,7 +109,7 @@ District Park() {
       .backyards = {DistantTree().Row(2, {6.f, 0.f, 3.f}) + DistantTree(kBlossom).At(-2.f, 0.f, 4.f),
                     DistantTree(kLightLeaf).Scaled(1.3f) + Fir().At(4.f, 0.f, 3.f),
                     DistantTree(kOrange).At(2.f, 0.f, -3.f) + DistantTree().Scaled(1.2f).At(-2.f, 0.f, 2.f)},
-      .landmarks = {{fairground + BigWheelStand().Turned(kWheelYaw), AddBigWheel},
+      .landmarks = {{fairground + BigWheelStand(), AddBigWheel},
                     {Pond(), AddDucks},
                     {fairground + Shadow(5.f), AddCarousel}},
       .clearings = {RoundBed(kRed)},

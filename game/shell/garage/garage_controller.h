@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "game/driving/car/car_controller.h"
+#include "game/shell/garage/car_model.h"
+#include "game/shell/garage/garage_buttons.h"
 #include "game/shell/progress/mission.h"
 
 class LockController;
@@ -13,9 +14,7 @@ class SceneLoader;
 
 namespace ShopGarage {
 
-class CarModel;
 class CarSaveController;
-class NavigationButton;
 
 /// Runs the garage: shows the cars of the announced mission's type and moves the focus among them.
 /// Its object carries the `CarSaveController`, in whose list the cars of one type stand next to each other.

@@ -82,9 +82,11 @@ void LockController::AnimateExplosion() {
   Tweens::LocalMove(base, kZero, kSettleSeconds).SetEase(Ease::InOutSine);
   Tweens::LocalRotate(base, kZero, kSettleSeconds).SetEase(Ease::InOutSine);
   Tweens::LocalMoveY(ring, ring.LocalPosition().y + kRingLift, kSettleSeconds).SetEase(Ease::OutSine);
-  Tweens::LocalRotate(ring, kUp * kRingTurnDegrees, kRingTurnSeconds, RotateMode::LocalAxisAdd)
-      .SetDelay(kSettleSeconds)
-      .SetEase(Ease::OutCirc);
+  const auto turnRing = [ring = Ref(ring), closed = ring.LocalRotation()](float progress) {
+    const float circularOut = std::sqrt(progress * (2.f - progress));
+    ring->SetLocalRotation(closed * AngleAxis(kRingTurnDegrees * circularOut, kUp));
+  };
+  Tweens::Value(ring, 0.f, 1.f, kRingTurnSeconds, turnRing).SetDelay(kSettleSeconds).SetEase(Ease::Linear);
   StartRoutine(Open());
 }
 

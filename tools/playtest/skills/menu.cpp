@@ -15,7 +15,7 @@ void PressPlay(Player& child) {
 void WaitForGarage(Player& child) {
   child.WaitForScene("ShopGarage");
   child.WaitUntil("the garage lets the child choose",
-                  [] { return GarageController::Instance->CurrentCar() && Player::CanTap("Start"); });
+                  [] { return GarageController::Instance->CurrentCar() && Player::CanTap("Play"); });
 }
 
 void ChooseCar(Player& child, std::string_view name) {
@@ -35,6 +35,6 @@ void ChooseCar(Player& child, std::string_view name) {
 
 void LeaveGarage(Player& child) {
   WaitForGarage(child);
-  child.Tap("Start");
+  child.Tap("Play");
   child.WaitForScene("Game");
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Content {
+
+void BuildGarageScene();
+
+}  // namespace Content

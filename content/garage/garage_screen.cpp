@@ -25,12 +25,13 @@ void BuildThumbnail(GameObject& root) {
   Card(item, "Card", kThumbnailSize).CatchingTouches();
   const Widget highlight = Picture(item, "Highlight", "menu/chosen_card", kThumbnailSize + 10.f);
   const Widget picture = Picture(item, "Car", "", kThumbnailSize - 16.f).At(0.f, 2.f);
-  item.Add<ButtonPanelCarItem>(
-      ButtonPanelCarItem::Setup{.mainImage = picture, .greenImage = highlight, .deselectedColor = Color::Hex(0xEEF0F8)});
+  item.Add<ButtonPanelCarItem>(ButtonPanelCarItem::Setup{
+      .mainImage = picture, .greenImage = highlight, .deselectedColor = Color::Hex(0xEEF0F8)});
 }
 
 void AddStrip(Widget area) {
-  const Widget shelf = Group(area, "Shelf", {0.f, kThumbnailSize.y}).At(Anchor::LowerCenter, -kPlaySize / 2.f - 20.f, 88.f);
+  const Widget shelf =
+      Group(area, "Shelf", {0.f, kThumbnailSize.y}).At(Anchor::LowerCenter, -kPlaySize / 2.f - 20.f, 88.f);
   Row(shelf, "Strip", 16.f).Add<UIPanelCarSelector>(UIPanelCarSelector::Setup{{"Thumbnail", BuildThumbnail}});
 }
 

@@ -93,8 +93,9 @@ constexpr float kTurntableHeight = 0.26f;
 Model Turntable(const Livery& livery) {
   constexpr float kRadius = 2.65f;
   constexpr int kSides = 36;
-  const Model rim = Lathe({{kRadius, 0.f}, {kRadius, 0.2f}, {kRadius - 0.06f, kTurntableHeight}, {kRadius - 0.25f, kTurntableHeight}},
-                          livery.main, kSides);
+  const Model rim =
+      Lathe({{kRadius, 0.f}, {kRadius, 0.2f}, {kRadius - 0.06f, kTurntableHeight}, {kRadius - 0.25f, kTurntableHeight}},
+            livery.main, kSides);
   const Model top = Disc(kRadius - 0.24f, kChrome, kSides).OnTop(kTurntableHeight - 0.03f);
   const Model bulbs = Sphere(0.07f, kWhite, 6).Glowing().At(0.f, 0.11f, kRadius).Around(24);
   return rim.Glossy() + top + bulbs + Shadow(kRadius + 0.5f);
@@ -108,7 +109,7 @@ const Meshes& MeshesOf(CarType service) {
     const Livery livery = LiveryOf(service);
     meshes.turntable = Turntable(livery);
     const Model shell = Wall(livery) + Floor();
-    for (int bay = 0; ModelMeshes& model : meshes.bays) model = Furniture(bay++, livery).At(0.f, 0.f, kWallZ) + shell;
+    for (int bay = 0; ModelMeshes & model : meshes.bays) model = Furniture(bay++, livery).At(0.f, 0.f, kWallZ) + shell;
   }
   return meshes;
 }

@@ -23,7 +23,8 @@ Model Body() {
 /// The origin is at the foot of the leg that it turns on.
 Model Ring() {
   std::vector<Vec3> path{kZero};
-  for (const Vec2& point : Outlines::Arc({-kRingRadius, 0.3f}, kRingRadius, 0.f, 180.f, 8)) path.emplace_back(point, 0.f);
+  for (const Vec2& point : Outlines::Arc({-kRingRadius, 0.3f}, kRingRadius, 0.f, 180.f, 8))
+    path.emplace_back(point, 0.f);
   path.push_back(kRight * (-2.f * kRingRadius));
   return Tube(path, 0.08f, kChrome).Glossy();
 }

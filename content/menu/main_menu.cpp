@@ -47,7 +47,8 @@ MenuSpeakerPerson& AddSpeaker(GameObject& town, const Crew& crew) {
       Figures::SpeakerController({"Idle", "wave", "standIdle", "clap"}, MenuRandomAnimationBehaviour::OnStateExit);
   GameObject& object = town.CreateChild(crew.skin, crew.driverPlace);
   // They all look toward the play button.
-  Figures::MakeFigure(object, {.skin = crew.skin, .height = kSpeakerHeight}).skeleton.scaleX = -Sign(crew.driverPlace.x);
+  Figures::MakeFigure(object, {.skin = crew.skin, .height = kSpeakerHeight}).skeleton.scaleX =
+      -Sign(crew.driverPlace.x);
   object.Add<Animator>(kController);
   return object.Add<MenuSpeakerPerson>(crew.speaker);
 }
@@ -62,18 +63,18 @@ void AddWalker(GameObject& town, float fromX, float turnX, float z) {
     return town.CreateChild("Point", {x, MenuTown::kPavementHeight, z}).transform;
   };
   const bool walksRight = fromX > 0.f;
-  walker.Add<MenuCharacter>(MenuCharacter::Setup{
-      .randomAnimation = figure.Add<RandomSkeletonAnimation>(
-          RandomSkeletonAnimation::Setup{.autoDestroy = false,
-                                         .m_IgnoredSkins = Figures::CostumeSkins(),
-                                         .m_RandomAnimations = {kWalkAnimations.begin(), kWalkAnimations.end()},
-                                         .m_RandomizeStartFrame = true}),
-      .firstPoint = point(fromX),
-      .secondPoint = point(turnX),
-      .thirdPoint = point(-Sign(fromX) * MenuTown::kOutOfSightX),
-      .firstFlip = walksRight,
-      .secondFlip = walksRight,
-      .movingTime = kLegSeconds});
+  walker.Add<MenuCharacter>(
+      MenuCharacter::Setup{.randomAnimation = figure.Add<RandomSkeletonAnimation>(RandomSkeletonAnimation::Setup{
+                               .autoDestroy = false,
+                               .m_IgnoredSkins = Figures::CostumeSkins(),
+                               .m_RandomAnimations = {kWalkAnimations.begin(), kWalkAnimations.end()},
+                               .m_RandomizeStartFrame = true}),
+                           .firstPoint = point(fromX),
+                           .secondPoint = point(turnX),
+                           .thirdPoint = point(-Sign(fromX) * MenuTown::kOutOfSightX),
+                           .firstFlip = walksRight,
+                           .secondFlip = walksRight,
+                           .movingTime = kLegSeconds});
 }
 
 std::vector<Ref<RepeatableMove>> AddClouds(GameObject& town) {

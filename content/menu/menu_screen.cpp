@@ -50,10 +50,10 @@ void AddDeveloperControls(Widget area, MainMenuController::Setup& menu, Ref<Main
   corner.object.SetActive(Platform::Device().development);
   menu.testModeToggle = CheckBox(corner, "TestMode").Pin(Anchor::LowerLeft, {});
   menu.developerText = Label(corner, "State", "", 20.f, {220.f, kRow.y}).Pin(Anchor::LowerRight, {});
-  menu.resetCoinsButton = TextButton(corner, "ResetCoins", "Reset coins", Hue::Orange, kRow)
-                              .At(0.f, 40.f)
-                              .Hidden()
-                              .OnClick([controller] { controller->ResetCoinsButton(); });
+  menu.resetCoinsButton =
+      TextButton(corner, "ResetCoins", "Reset coins", Hue::Orange, kRow).At(0.f, 40.f).Hidden().OnClick([controller] {
+        controller->ResetCoinsButton();
+      });
   menu.resetTutorialButton = TextButton(corner, "ResetTutorial", "Reset tutorial", Hue::Orange, kRow)
                                  .At(0.f, -34.f)
                                  .Hidden()

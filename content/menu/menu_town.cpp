@@ -71,7 +71,8 @@ Model Countryside() {
                Hill({38.f, 8.f, 8.f}, Lerp(kLightGrass, kSky, 0.5f)).At(-30.f, -1.f, -70.f) +
                Hill({22.f, 5.4f, 7.f}, kLightGrass).At(2.f, -1.f, -48.f) +
                Hill({20.f, 7.f, 7.f}, kGrass).At(36.f, -1.f, -46.f).Paired();
-  land += Props::RoundTree(kBlossom).Scaled(0.8f).At(0.9f, 0.f, -17.f) + Props::FruitTree(kRed).Scaled(0.7f).At(-1.3f, 0.f, -14.f);
+  land += Props::RoundTree(kBlossom).Scaled(0.8f).At(0.9f, 0.f, -17.f) +
+          Props::FruitTree(kRed).Scaled(0.7f).At(-1.3f, 0.f, -14.f);
   for (const float x : {6.4f, 17.f, 24.f}) land += Props::RoundTree(kLeaf).Scaled(1.05f).At(x, 0.f, -19.f).Paired();
   land += Props::PicketFence(4.4f).Scaled(0.75f).At(0.f, kPavementHeight, -11.f);
   return land + Landmarks::ClockTower().Scaled(0.62f).At(15.5f, 0.f, -24.f);
@@ -90,8 +91,9 @@ Model Garden() {
 }
 
 Model Balloon() {
-  const Model envelope = WedgedLathe({{0.35f, 0.f}, {1.f, 0.8f}, {1.5f, 1.7f}, {1.55f, 2.4f}, {1.2f, 3.1f}, {0.6f, 3.5f}, {0.f, 3.6f}},
-                                     {kPink, kWhite, kYellow, kWhite}, 16);
+  const Model envelope =
+      WedgedLathe({{0.35f, 0.f}, {1.f, 0.8f}, {1.5f, 1.7f}, {1.55f, 2.4f}, {1.2f, 3.1f}, {0.6f, 3.5f}, {0.f, 3.6f}},
+                  {kPink, kWhite, kYellow, kWhite}, 16);
   const Model ropes = Beam({0.3f, -0.6f, 0.f}, {0.35f, 0.f, 0.f}, 0.05f, kDarkWood).Around(4);
   return envelope.Glowing(0.35f) + ropes + BevelledBox({0.7f, 0.5f, 0.7f}, 0.08f, kWood).Raised(-1.1f);
 }

@@ -89,9 +89,9 @@ void GarageController::OnLoaded(MissionType mission) {
   const CarType type = CarTypeFor(mission);
   FocusOnSaved(type);
   const Cars cars = GetAllCarsOfType(type);
-  if (Preferences::GetInt(FirstVisitKey(type)) == 0) {
-    Preferences::SetInt(FirstVisitKey(type), 1);
-    Preferences::Save();
+  if (Platform::Preferences::GetInt(FirstVisitKey(type)) == 0) {
+    Platform::Preferences::SetInt(FirstVisitKey(type), 1);
+    Platform::Preferences::Save();
     StartRoutine(TourCars(cars));
     ToggleSwipeEvents(false);
   }

@@ -51,7 +51,8 @@ int QualityForThisDevice() {
 void MainMenuController::Awake() {
   Lumo::AnalyticsManager::LogEvent(GameEvents::GameState, "MainMenuLoaded");
   _setup.playButton->OnClick.Add({this, &MainMenuController::StartGameHolder});
-  _setup.qualitySlider->SetSliderValue(Preferences::GetInt(Constants::GraphicsQuality, QualityForThisDevice()));
+  _setup.qualitySlider->SetSliderValue(
+      Platform::Preferences::GetInt(Constants::GraphicsQuality, QualityForThisDevice()));
 }
 
 void MainMenuController::Start() {

@@ -18,7 +18,7 @@ constexpr std::array kRussianLevels{"Низ.", "Сред.", "Выс."};
 
 void ApplyQuality(int level) {
   Quality::SetLevel(level);
-  Preferences::SetInt(Constants::GraphicsQuality, level);
+  Platform::Preferences::SetInt(Constants::GraphicsQuality, level);
 }
 
 }  // namespace

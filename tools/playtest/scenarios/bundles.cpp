@@ -45,8 +45,7 @@ void StartOnDay(int day) {
 
 AudioClipPtr ListenToAVoice(Player& child) {
   const auto& voices = AudioControllerBase::GetGroup(Lumo::Audio::AudioGroupSettings::VOICE);
-  AudioControllerBase::PlayVoice("pb-41");
-  child.WaitUntil("someone speaks", [&] { return voices.IsSoundPlayingAny(); });
+  child.WaitUntil("a figure of the menu speaks", [&] { return voices.IsSoundPlayingAny(); });
   const Lumo::Audio::PlayingSound voice = voices.GetAllPlaying().front();
   const AudioClipPtr line = voice.Clip();
   child.WaitUntil("the line has been said", [&] { return !voice; });

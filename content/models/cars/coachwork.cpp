@@ -45,8 +45,7 @@ Coachwork::Coachwork(Tub tubShape, Wheels wheelShape) : tub(tubShape), wheels(st
   model += eye.At(lampOffset, lampHeight, Nose() - 0.22f) + eye.At(-lampOffset, lampHeight, Nose() - 0.22f);
   model += Smile(0.56f).Raised(tub.floor + 0.46f).OnFront(Nose());
   model += BevelledBox({0.4f, 0.24f, 0.2f}, 0.07f, kRed)
-               .Glowing(0.4f)
-               .LitAtNight()
+               .Glowing(0.8f)
                .At(lampOffset, lampHeight - 0.11f, 0.06f - Nose())
                .Paired();
   model += Panel({0.46f, 0.2f}, kCream).Raised(tub.floor + 0.38f).OnBack(Nose());

@@ -10,6 +10,8 @@
 #include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_pacer.h"
 #include "platform/device.h"
@@ -72,6 +74,18 @@ Application::Application(const Setup& setup) : _devices(std::make_unique<Devices
   if (setup.sound) _devices->sound.emplace(Platform::SoundOutput::Kind::Speakers);
   Screen::SetSize(size.width, size.height);
   Random::Seed(setup.seed);
+}
+
+void Application::SetIcon(const Sprite& icon) {
+  if (!icon || !_devices->window) return;
+  const Pixmap atlas = icon.texture->Pixels();
+  const glm::ivec2 corner = icon.rect.position;
+  const glm::ivec2 size = icon.Size();
+  Pixmap picture = Pixmap::Filled(size.x, size.y, Colors::kClear);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) picture.Set(x, y, atlas.At(corner.x + x, corner.y + y));
+  }
+  _devices->window->SetIcon({size.x, size.y}, std::move(picture.pixels));
 }
 
 Application::~Application() {

@@ -7,6 +7,7 @@
 #include "platform/events.h"
 
 class Graphics;
+struct Sprite;
 
 /// Owns the window, the sound device and the loop. `Run` is all that the game needs; a tool that sets the pace itself
 /// calls `Start`, then `Handle` and `Step` as it likes.
@@ -38,6 +39,9 @@ class Application {
   explicit Application(const Setup& setup);
   /// Tells the components that the application quits, destroys them, and waits for what they saved.
   ~Application();
+
+  /// For the window, if there is one.
+  void SetIcon(const Sprite& icon);
 
   /// Starts, and plays in real time in the window until the application quits.
   void Run();

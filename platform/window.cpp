@@ -95,6 +95,15 @@ PixelSize Window::Size() const {
   return size;
 }
 
+void Window::SetIcon(PixelSize size, std::vector<std::uint8_t> pixels) {
+  constexpr int bytesPerPixel = 4;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 8 * bytesPerPixel,
+                                         size.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (icon) SDL_SetWindowIcon(_state->window.get(), icon.get());
+}
+
 std::vector<Event> Window::PollEvents(float waitSeconds) {
   // The desktop keeps its own time-out; all that can be chosen is whether it applies.
   if (SleepTimeout()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,9 @@ class Window {
   std::vector<Event> PollEvents(float waitSeconds = 0.f);
   /// Shows what has been drawn, in step with the display where it can.
   void Present();
+  /// Rows of red, green, blue and alpha bytes, from the top.
+  void SetIcon(PixelSize size, std::vector<std::uint8_t> pixels);
+
   /// `TextEvent`s come only while this is on; a machine with an on-screen keyboard shows it.
   void SetTextInput(bool on);
 

@@ -22,8 +22,8 @@ namespace {
 using namespace ShopGarage;
 
 /// From the foot of a car.
-constexpr Vec3 kCameraPlace{0.f, 4.2f, 12.5f};
-constexpr Vec3 kCameraAim{0.f, 1.05f, 0.f};
+constexpr Vec3 kCameraPlace{0.f, 4.f, 12.1f};
+constexpr Vec3 kCameraAim{0.f, 1.f, 0.f};
 
 const Sprite& Thumbnail(const GameObject& car) {
   static std::map<std::string, Sprite> painted;

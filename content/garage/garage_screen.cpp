@@ -17,22 +17,22 @@ using Lumo::Audio::ButtonClickSound;
 using ShopGarage::UI::ButtonPanelCarItem;
 using ShopGarage::UI::UIPanelCarSelector;
 
-constexpr Vec2 kThumbnailSize{126.f, 116.f};
+constexpr Vec2 kThumbnailSize{124.f, 116.f};
 constexpr float kPlaySize = 176.f;
 
 void BuildThumbnail(GameObject& root) {
   const Widget item = Widget(root).Sized(kThumbnailSize).With<Button>().With<ButtonClickSound>().Hidden();
   Card(item, "Card", kThumbnailSize).CatchingTouches();
-  const Widget highlight = Picture(item, "Highlight", "menu/chosen_card", kThumbnailSize + 10.f);
+  const Widget highlight = Picture(item, "Highlight", "menu/chosen_card", kThumbnailSize + 6.f);
   const Widget picture = Picture(item, "Car", "", kThumbnailSize - 16.f).At(0.f, 2.f);
   item.Add<ButtonPanelCarItem>(ButtonPanelCarItem::Setup{
-      .mainImage = picture, .greenImage = highlight, .deselectedColor = Color::Hex(0xEEF0F8)});
+      .mainImage = picture, .greenImage = highlight, .deselectedColor = Color::Hex(0xF4F5FB)});
 }
 
 void AddStrip(Widget area) {
   const Widget shelf =
-      Group(area, "Shelf", {0.f, kThumbnailSize.y}).At(Anchor::LowerCenter, -kPlaySize / 2.f - 20.f, 88.f);
-  Row(shelf, "Strip", 16.f).Add<UIPanelCarSelector>(UIPanelCarSelector::Setup{{"Thumbnail", BuildThumbnail}});
+      Group(area, "Shelf", {0.f, kThumbnailSize.y}).At(Anchor::LowerCenter, -kPlaySize / 2.f - 14.f, 88.f);
+  Row(shelf, "Strip", 21.f).Add<UIPanelCarSelector>(UIPanelCarSelector::Setup{{"Thumbnail", BuildThumbnail}});
 }
 
 Widget AddArrow(Widget area, std::string name, std::string_view icon, Anchor side) {

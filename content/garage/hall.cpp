@@ -4,6 +4,8 @@
 #include "content/city/props.h"
 #include "content/figures/figures.h"
 #include "content/garage/workshop.h"
+#include "engine/render/camera.h"
+#include "engine/tween/ease.h"
 
 namespace Content::Hall {
 namespace {
@@ -36,6 +38,20 @@ Livery LiveryOf(CarType service) {
   }
 }
 
+/// Springs up as the camera comes to its bay, so that nobody stands behind the arrows.
+class Admirer final : public Component {
+ public:
+  explicit Admirer(float bayX) : _bayX(bayX) {}
+
+ private:
+  void LateUpdate() override {
+    const float distance = std::abs(Camera::Main()->transform.Position().x - _bayX);
+    transform.SetLocalScale(Eased(Ease::OutBack, InverseLerp(kBayWidth * 0.5f, kBayWidth * 0.1f, distance)));
+  }
+
+  float _bayX;
+};
+
 Model Floor() {
   constexpr float kTile = 1.5f;
   constexpr int kRows = 10;
@@ -58,6 +74,7 @@ Model Wall(const Livery& livery) {
   const Model brace = Beam({0.f, kBeamHeight - 1.1f, 0.f}, {1.1f, kBeamHeight, 0.f}, 0.28f, kWood).Paired();
   wall += (BevelledBox({0.45f, kWallHeight, 0.5f}, 0.06f, kWood) + brace).At(kBayWidth / 2.f, 0.f, 0.2f);
   wall += Box({kBayWidth, 0.45f, 0.4f}, kWood).At(0.f, kBeamHeight, 0.2f);
+  wall += Workshop::HangingLamp(livery.main).At(kBayWidth / 2.f, 4.1f, 1.3f);
   wall += Props::Bunting(kBayWidth / 2.f).Row(2, kRight * kBayWidth / 2.f).At(0.f, 4.7f, 0.6f);
   return wall.At(0.f, 0.f, kWallZ);
 }
@@ -71,10 +88,11 @@ Model Furniture(int bay, const Livery& livery) {
   switch (bay % 3) {
     case 0:
       return hung(TownWindow(), 0.f, 3.f) + hung(ToolBoard(), kSide, 2.75f) + standing(Workbench(), kSide) +
-             hung(PaintShelf(), -kSide, 2.5f) + hung(Clock(), -kSide, 3.65f) + standing(TyreStack(2), -kSide - 0.4f);
+             hung(PaintShelf(), -kSide, 2.5f) + hung(Clock(), -kSide, 3.55f) + standing(TyreStack(2), -kSide - 0.4f);
     case 1:
-      return hung(TownWindow(), 0.f, 3.f) + standing(FuelPump(livery.main), kSide) + hung(Clock(), kSide, 3.5f) +
-             hung(ToolBoard(), -kSide, 2.75f) + standing(ToolChest(), -kSide);
+      return hung(TownWindow(), 0.f, 3.f) + standing(FuelPump(livery.main), kSide) +
+             hung(SpareWheel(livery.main), kSide + 0.3f, 3.35f) + hung(ToolBoard(), -kSide, 2.75f) +
+             standing(ToolChest(), -kSide);
     default:
       return hung(TownWindow(), 0.f, 3.f) + hung(TrophyShelf(), kSide, 2.4f) + standing(TyreStack(3), kSide + 0.5f) +
              standing(Props::TrafficCone(), kSide - 0.8f) + hung(PaintShelf(), -kSide, 3.1f) +
@@ -135,8 +153,10 @@ void Furnish(GameObject& hall, CarType service, int bayCount) {
   constexpr std::array kAdmirers{"BunnyDaughter", "FoxPapa", "PandaSon", "PigMama", "MouseSon", "DogDaughter"};
   constexpr std::array kCheers{"wave", "clap", "cheer"};
   for (std::size_t index = 0; std::cmp_less(index, bayCount); ++index) {
-    const Vec3 place = BayPlace(static_cast<int>(index)) + Vec3(-3.7f, 0.f, -0.8f);
-    Figures::MakeFigure(hall.CreateChild("Admirer", place),
+    const Vec3 bay = BayPlace(static_cast<int>(index));
+    GameObject& admirer = hall.CreateChild("Admirer", bay + Vec3(-3.5f, 0.f, -1.2f));
+    admirer.Add<Admirer>(bay.x);
+    Figures::MakeFigure(admirer,
                         {.skin = index == 0 ? LiveryOf(service).driver : kAdmirers[(index - 1) % kAdmirers.size()],
                          .animation = kCheers[index % kCheers.size()],
                          .height = 2.3f});

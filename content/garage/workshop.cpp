@@ -90,6 +90,14 @@ Model Clock() {
   return face.Glowing(0.7f) + Torus(0.38f, 0.06f, kRed, 16, 5).Pitched(90.f);
 }
 
+Model SpareWheel(Color hub) { return Wheel(0.5f, 0.3f, hub, 16).Turned(90.f).At(0.f, 0.f, 0.15f); }
+
+Model HangingLamp(Color shade) {
+  return Dome(0.45f, shade, 14).Glossy() + Post(0.025f, 5.f, kInk, 4).Raised(0.4f) +
+         Sphere(0.2f, kWhite, 10).Glowing().Raised(-0.04f) +
+         Halo(1.1f, kLampLight.WithAlpha(0.6f)).At(0.f, -0.25f, -0.5f);
+}
+
 Model PaintShelf() {
   const Model cans = PaintCan(kRed, 0.42f).At(0.7f, 0.f, 0.f) + PaintCan(kYellow, 0.55f).At(0.24f, 0.f, 0.f) +
                      PaintCan(kBlue, 0.42f).At(-0.22f, 0.f, 0.f) + PaintCan(kGreen, 0.34f).At(-0.68f, 0.f, 0.f);

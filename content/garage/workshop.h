@@ -9,8 +9,12 @@ namespace Content::Workshop {
 Model TownWindow();
 Model ToolBoard();
 Model Clock();
+Model SpareWheel(Color hub);
 Model PaintShelf();
 Model TrophyShelf();
+
+/// The origin is at its bulb, and its cord runs up out of sight.
+Model HangingLamp(Color shade);
 
 // These stand on the floor, with their shadows.
 Model Workbench();

@@ -31,9 +31,9 @@ struct Crew {
 constexpr float kCarScale = 1.15f;
 constexpr float kSpeakerHeight = 2.5f;
 constexpr std::array<Crew, 3> kCrews{{
-    {"Taxi1", {-0.7f, 0.f, -1.2f}, 20.f, Speaker::TaxiDriver, Figures::Skins::kTaxiDriver, {2.2f, 0.f, 1.2f}},
-    {"PoliceCar1", {5.7f, 0.f, -0.6f}, -8.f, Speaker::Policeman, Figures::Skins::kOfficer, {7.1f, 0.f, 3.f}},
-    {"FireTruck1", {-6.9f, 0.f, -1.f}, 40.f, Speaker::Fireman, Figures::Skins::kFirefighter, {-3.2f, 0.f, 2.2f}},
+    {"Taxi1", {-0.6f, 0.f, -2.f}, 22.f, Speaker::TaxiDriver, Figures::Skins::kTaxiDriver, {2.1f, 0.f, 1.4f}},
+    {"PoliceCar1", {5.9f, 0.f, -1.6f}, -42.f, Speaker::Policeman, Figures::Skins::kOfficer, {7.f, 0.f, 2.6f}},
+    {"FireTruck1", {-7.3f, 0.f, -1.6f}, 46.f, Speaker::Fireman, Figures::Skins::kFirefighter, {-3.4f, 0.f, 1.8f}},
 }};
 
 void AddCar(GameObject& town, const Crew& crew) {
@@ -55,7 +55,7 @@ MenuSpeakerPerson& AddSpeaker(GameObject& town, const Crew& crew) {
 
 /// Walks along the far pavement from out of sight on one side to out of sight on the other, where it is dressed anew.
 void AddWalker(GameObject& town, float fromX, float turnX, float z) {
-  constexpr float kHeight = 1.6f;
+  constexpr float kHeight = 1.5f;
   constexpr float kLegSeconds = 24.f;
   GameObject& walker = town.CreateChild("Walker");
   GameObject& figure = Figures::AddFigure(walker, {.animation = "walk_1_main", .height = kHeight}).gameObject;
@@ -86,9 +86,9 @@ std::vector<Ref<RepeatableMove>> AddClouds(GameObject& town) {
   };
   static const ModelMeshes kCloud = MenuTown::Cloud();
   std::vector<Ref<RepeatableMove>> clouds;
-  for (const Cloud& cloud : {Cloud{{42.f, 22.f, -80.f}, 2.6f, 0.7f}, Cloud{{24.f, 15.f, -88.f}, 1.8f, 0.45f},
-                             Cloud{{-30.f, 20.f, -82.f}, 2.4f, 0.6f}, Cloud{{-54.f, 14.f, -90.f}, 2.f, 0.4f},
-                             Cloud{{70.f, 16.f, -86.f}, 2.2f, 0.5f}, Cloud{{-4.f, 31.f, -84.f}, 2.f, 0.8f}}) {
+  for (const Cloud& cloud : {Cloud{{44.f, 15.f, -80.f}, 2.6f, 0.7f}, Cloud{{8.f, 9.f, -88.f}, 1.8f, 0.45f},
+                             Cloud{{-28.f, 15.f, -82.f}, 2.4f, 0.6f}, Cloud{{-54.f, 9.f, -90.f}, 2.f, 0.4f},
+                             Cloud{{70.f, 11.f, -86.f}, 2.2f, 0.5f}, Cloud{{-14.f, 25.f, -84.f}, 2.f, 0.8f}}) {
     GameObject& object = AddPart(town, "Cloud", kCloud, cloud.place);
     object.transform.SetLocalScale(cloud.scale);
     clouds.emplace_back(
@@ -111,7 +111,7 @@ void BuildBall(GameObject& ball) {
 void BuildMainMenu() {
   GameObject::Create("PoolManager")
       .Add<PoolManager>(PoolManager::Setup{.pools = {{PoolNames::kSphere, {"Sphere", BuildBall}, 1}}});
-  AddShowroomCamera({0.f, 4.4f, 18.f}, {0.f, 2.5f, 0.f}, 33.f);
+  AddShowroomCamera({0.f, 5.6f, 18.5f}, {0.f, 2.7f, 0.f}, 33.f);
 
   GameObject& town = GameObject::Create("Town");
   MenuTown::Build(town);

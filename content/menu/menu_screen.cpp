@@ -23,7 +23,7 @@ void AddTitle(Widget area) {
 }
 
 Widget AddPlayButton(Widget area) {
-  return RoundButton(area, "Play", Icon::kPlay, Hue::Green, 190.f)
+  return RoundButton(area, "Play", Icon::kPlay, Hue::Green, 184.f)
       .Pin(Anchor::LowerCenter, {0.f, 18.f})
       .Breathing()
       .With<Lumo::GoToSceneButton>(Lumo::GoToSceneButton::Setup{.target = Lumo::Scenes::Game})
@@ -34,6 +34,7 @@ Widget AddPlayButton(Widget area) {
 Widget AddSettings(Widget screen, Widget area) {
   const Dialogue settings = AddDialogue(screen, "SettingsPanel", "Settings", kSettingsSize + Vec2(110.f, 140.f));
   settings.board.Child("Title/Text").Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = "settings"});
+  settings.board.Child("Close").Add<ButtonClickSound>();
   RoundButton(area, "Settings", Icon::kSettings, Hue::Blue, 108.f)
       .Pin(Anchor::UpperRight)
       .With<ButtonClickSound>()

@@ -15,6 +15,7 @@ namespace {
 using Languages::Language;
 using Lumo::AudioController;
 using Lumo::Audio::AudioToggle;
+using Lumo::Audio::ButtonClickSound;
 using Platformer::UI::UISettingsSlider;
 using SliderType = UISettingsSlider::SettingSliderType;
 
@@ -35,7 +36,7 @@ class MusicSwitch final : public Component {
 
 Widget AddSlider(Widget parent, const std::string& name, SliderType type, std::string_view icon, Hue hue, float y) {
   const Widget row = Group(parent, name + "Row", {kSettingsSize.x, kSmallButtonSize}).At(0.f, y);
-  Picture(row, "Icon", icon, 80.f).Pin(Anchor::MiddleLeft, {14.f, 0.f});
+  Picture(row, "Icon", icon, 80.f).Pin(Anchor::MiddleLeft, {14.f, 0.f}).Tinted(Palette::kPowder);
   const Widget slider = SliderBar(row, name, 410.f, hue).At(-20.f, 0.f);
   const Widget label = Paragraph(row, "Label", "", 20.f, {130.f, 26.f}).At(262.f, 30.f);
   const Widget value = Paragraph(row, "Value", "", 36.f, {130.f, 48.f}).At(262.f, -4.f);
@@ -51,18 +52,18 @@ Widget AddSlider(Widget parent, const std::string& name, SliderType type, std::s
 }
 
 void AddSwitches(Widget row) {
-  IconToggle(row, "Music", Icon::kMusic, Icon::kMusicOff, kSwitchSize).With<MusicSwitch>();
+  IconToggle(row, "Music", Icon::kMusic, Icon::kMusicOff, kSwitchSize).With<MusicSwitch>().With<ButtonClickSound>();
   // An `AudioToggle` is on while its setting is off.
   const Widget vibration = IconToggle(row, "Vibration", Icon::kVibration, Icon::kVibrationOff, kSwitchSize);
   vibration.Get<Toggle>().SetMarks(vibration.Child("Off"), vibration.Child("On"));
-  vibration.Add<AudioToggle>(AudioToggle::Setup{AudioToggle::Toggles::Vibro});
+  vibration.With<ButtonClickSound>().Add<AudioToggle>(AudioToggle::Setup{AudioToggle::Toggles::Vibro});
 }
 
 void AddFlag(Widget row, Language language, std::string_view sprite) {
   const Widget flag = Picture(row, std::string(Languages::NameOf(language)), sprite, kSwitchSize).CatchingTouches();
   const Widget tick = Picture(flag, "Tick", Icon::kTick, 64.f).At(36.f, -32.f).Tinted(Palette::kLightLeaf);
   flag.Add<Toggle>().SetMarks(tick).SetGroup(row.object.GetOrAdd<ToggleGroup>());
-  flag.Add<Lumo::Localization::LangToggle>(language);
+  flag.With<ButtonClickSound>().Add<Lumo::Localization::LangToggle>(language);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace Content {
 namespace {
 
-constexpr Vec3 kViewAngles{20.f, 218.f, 0.f};
+constexpr Vec3 kViewAngles{18.f, 146.f, 0.f};
 constexpr int kSamplesPerSide = 2;
 constexpr int kOutlinePixels = 5;
 
@@ -19,8 +19,8 @@ struct Corner {
 };
 
 Color Lit(const Mesh::PackedVertex& vertex, Vec3 normalInView) {
-  const Vec3 toLight = Normalized(Vec3(-0.35f, 0.75f, -0.55f));
-  const float light = Lerp(0.74f + 0.34f * Clamp01(Dot(normalInView, toLight)), 1.f, vertex.finish[0] / 255.f);
+  const Vec3 toLight = Normalized(Vec3(-0.25f, 0.75f, -0.55f));
+  const float light = Lerp(0.86f + 0.26f * Clamp01(Dot(normalInView, toLight)), 1.f, vertex.finish[0] / 255.f);
   const auto channel = [&](std::size_t index) { return Clamp01(vertex.color[index] / 255.f * light); };
   return {channel(0), channel(1), channel(2)};
 }

@@ -48,7 +48,11 @@ void ButtonPanelCarItem::SetFocusScale(float scale, bool immediate) {
   }
 }
 
-void UIPanelCarSelector::Start() { GarageController::Instance->Focused.Add({this, &UIPanelCarSelector::OnFocused}); }
+void UIPanelCarSelector::FollowFocus() {
+  Event<CarModel&>& focused = GarageController::Instance->Focused;
+  focused.Remove({this, &UIPanelCarSelector::OnFocused});
+  focused.Add({this, &UIPanelCarSelector::OnFocused});
+}
 
 void UIPanelCarSelector::Init(const std::vector<Ref<CarModel>>& cars, Ref<CarModel> currentCar) {
   for (const Ref<CarModel> car : cars) {

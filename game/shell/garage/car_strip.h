@@ -59,12 +59,14 @@ class UIPanelCarSelector final : public Component {
   explicit UIPanelCarSelector(Setup setup) : _setup(std::move(setup)) {}
 
   void Init(const std::vector<Ref<CarModel>>& cars, Ref<CarModel> currentCar);
+  /// Makes the strip the last to hear of a change of focus: a listener before it stops all tweens.
+  void FollowFocus();
 
   static inline Ref<UIPanelCarSelector> instance;
 
  private:
   void Awake() override { instance = this; }
-  void Start() override;
+  void Start() override { FollowFocus(); }
 
   void OnFocused(CarModel& car);
   Routine Appear(Ref<CarModel> currentCar);

@@ -112,6 +112,7 @@ Routine GarageController::TourCars(Cars cars) {
   co_await Seconds(kTourStopSeconds);
   Focused(*cars.front());
   ToggleSwipeEvents(true);
+  UI::UIPanelCarSelector::instance->FollowFocus();
 }
 
 GarageController::Cars GarageController::GetAllCarsOfType(CarType type) const {

@@ -2,6 +2,7 @@
 
 #include "game/shell/garage/car_model.h"
 #include "game/shell/garage/garage_controller.h"
+#include "tools/playtest/skills/missions.h"
 
 using ShopGarage::CarModel;
 using ShopGarage::GarageController;
@@ -9,11 +10,11 @@ using ShopGarage::GarageController;
 void PressPlay(Player& child) {
   child.WaitForScene("MainMenu");
   child.Tap("Play");
-  child.WaitForScene("Game");
+  ArriveAt(child, "Game");
 }
 
 void WaitForGarage(Player& child) {
-  child.WaitForScene("ShopGarage");
+  ArriveAt(child, "ShopGarage");
   child.WaitUntil("the garage lets the child choose",
                   [] { return GarageController::Instance->CurrentCar() && Player::CanTap("Play"); });
 }
@@ -36,5 +37,5 @@ void ChooseCar(Player& child, std::string_view name) {
 void LeaveGarage(Player& child) {
   WaitForGarage(child);
   child.Tap("Play");
-  child.WaitForScene("Game");
+  ArriveAt(child, "Game");
 }

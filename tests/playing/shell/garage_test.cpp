@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "content/garage/padlock.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/pixmap.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "framework/services/audio/audio_controller_base.h"
+#include "game/shell/garage/car_save_controller.h"
+#include "game/shell/garage/car_strip.h"
+#include "game/shell/garage/garage_controller.h"
+#include "game/shell/scenes/mission_announcer.h"
+#include "game/shell/scenes/scene_loader.h"
+#include "platform/preferences.h"
+#include "tools/playtest/skills/menu.h"
+#include "tools/playtest/skills/missions.h"
+
+namespace {
+
+using namespace ShopGarage;
+using ShopGarage::UI::ButtonPanelCarItem;
+
+class Garage : public testing::Test {
+ protected:
+  Garage() {
+    ArriveAt(child, "MainMenu");
+    child.Wait(6.f);
+  }
+
+  void Enter(MissionType mission) {
+    BufferMissionType(mission);
+    Lumo::SceneLoader::SwitchToScene(Lumo::Scenes::ShopGarage);
+    child.WaitForScene("ShopGarage");
+  }
+
+  static GarageController& Controller() { return *GarageController::Instance; }
+  static bool IsUsable(const char* arrow) { return Player::Find(arrow)->Get<NavigationButton>()->IsInteractable(); }
+  static std::string Saved(CarController::CarType type) {
+    return FindComponent<CarSaveController>()->GetOfType(type)->ItemName;
+  }
+
+  Player child{{}};
+};
+
+TEST_F(Garage, TheFirstVisitToursTheServicesCarsAndIgnoresSwipes) {
+  Enter(MissionType::FireFight);
+  child.WaitUntil("the mission is announced", [] { return bool(Controller().CurrentCar()); });
+  EXPECT_EQ(Platform::Preferences::GetInt("FireGarageFirst"), 1);
+  EXPECT_EQ(Platform::Preferences::GetInt("TaxiGarageFirst"), 0);
+  std::vector<std::string> visited;
+  Controller().Focused.Add([&visited](CarModel& car) { visited.push_back(car.ItemName); });
+
+  child.Wait(1.f);
+  child.Swipe(Player::At(0.6f, 0.5f), Player::At(0.3f, 0.5f));
+  WaitForGarage(child);
+  EXPECT_THAT(visited, testing::ElementsAre("FireTruck2", "FireTruck3", "FireTruck4", "FireTruck5", "FireTruck1"));
+  EXPECT_EQ(Saved(CarController::CarType::FireFight), "FireTruck1");
+}
+
+TEST_F(Garage, TheArrowsStopAtTheEndsOfTheServicesCarsAndOtherChoicesStay) {
+  Enter(MissionType::Police);
+  WaitForGarage(child);
+  EXPECT_FALSE(IsUsable("Previous"));
+  Controller().FocusOnPrevious();
+  EXPECT_EQ(Controller().CurrentCar()->ItemName, "PoliceCar1");
+
+  for (int step = 0; step < 10; ++step) Controller().FocusOnNext();
+  EXPECT_TRUE(IsUsable("Previous"));
+  EXPECT_FALSE(IsUsable("Next"));
+  EXPECT_EQ(Saved(CarController::CarType::Police), "PoliceCar6");
+  EXPECT_EQ(Saved(CarController::CarType::Taxi), "Taxi1");
+  EXPECT_EQ(Saved(CarController::CarType::FireFight), "FireTruck1");
+}
+
+TEST_F(Garage, TheStripAndTheShadowsFollowTheChoiceAfterTheTourToo) {
+  Enter(MissionType::None);
+  ChooseCar(child, "Taxi3");
+  child.Wait(1.1f);
+
+  const auto items = FindComponents<ButtonPanelCarItem>();
+  ASSERT_EQ(items.size(), 7u);
+  for (const Ref<ButtonPanelCarItem> item : items) {
+    const bool isChosen = item->Car()->ItemName == "Taxi3";
+    EXPECT_EQ(item->IsSelected(), isChosen);
+    EXPECT_FLOAT_EQ(item->transform.LocalScale().x, isChosen ? 1.2f : 1.f);
+  }
+  EXPECT_EQ(items[1]->Car()->stand.shadow->color, Colors::kBlack);
+  EXPECT_EQ(items[2]->Car()->stand.shadow->color, Colors::kGreen);
+
+  const Pixmap thumbnail = items[0]->Car()->stand.CarParams.panelSprite.texture->Pixels();
+  EXPECT_EQ(thumbnail.At(0, 0).a, 0.f);
+  EXPECT_EQ(thumbnail.At(thumbnail.width / 2, thumbnail.height / 2).a, 1.f);
+}
+
+TEST_F(Garage, APadlockSoundsGlowsBurstsAndTidiesUp) {
+  Enter(MissionType::Taxi);
+  WaitForGarage(child);
+  EXPECT_FALSE(Player::Find("Padlock")) << "the garage puts its own away";
+
+  LockController& lock = Content::AddPadlock(*Controller().CurrentCar());
+  const Ref<Transform> piece = lock.transform.Find("Pieces/Piece");
+  const Ref<MeshRenderer> renderer = piece->gameObject.Get<MeshRenderer>();
+  const Vec3 home = piece->LocalPosition();
+  const float ringHeight = lock.transform.Find("Base/Ring")->LocalPosition().y;
+  lock.AnimateExplosion();
+  child.Wait(0.3f);
+  lock.AnimateExplosion();
+  child.Wait(0.4f);
+  EXPECT_TRUE(Lumo::Audio::AudioControllerBase::IsSoundPlaying("unlock"));
+  EXPECT_FLOAT_EQ(lock.transform.Find("Base/Ring")->LocalPosition().y, ringHeight + 0.5f);
+
+  child.Wait(1.2f);
+  EXPECT_FALSE(Player::Find("Padlock/Base"));
+  EXPECT_GT(Length(piece->LocalPosition() - home), 0.3f);
+  EXPECT_GT(renderer->material->emission.r, 0.3f);
+
+  child.Wait(5.f);
+  EXPECT_FALSE(piece->gameObject.ActiveInHierarchy());
+  EXPECT_EQ(piece->LocalPosition(), home);
+  EXPECT_EQ(renderer->material->emission, Colors::kBlack);
+}
+
+TEST_F(Garage, APadlockWithoutItsPartsNamesTheFirstThatIsMissingAndNeverOpens) {
+  child.ExpectError("Assign lock ring!");
+  child.ExpectError("Assign car model!");
+  GameObject& padlock = GameObject::Create("Padlock");
+  padlock.Add<LockController>(LockController::Setup{.lockBase = padlock.transform}).AnimateExplosion();
+  child.WaitFrames(2);
+  EXPECT_FALSE(padlock.ActiveSelf());
+  child.Finish();
+}
+
+}  // namespace

@@ -54,6 +54,7 @@ class CityTest : public testing::Test {
   static Player::Setup ExperiencedChild() {
     Player::Setup setup;
     SkipTutorial(setup);
+    setup.tuning.rideStartsInCity = setup.tuning.rideEndsInCity = 1.f;
     return setup;
   }
 };

@@ -81,7 +81,7 @@ void AddCheeringAnimals(Widget panel) {
 
 /// The coin is the number's child, so that the two go together.
 Widget AddReward(Widget panel) {
-  const Widget number = Label(panel, "Reward", "", 72.f, {170.f, 84.f}).At(40.f, -124.f).Tinted(Palette::kYellow);
+  const Widget number = Label(panel, "Reward", "", 72.f, {170.f, 84.f}).At(40.f, -120.f).Tinted(Palette::kYellow);
   Picture(number, "Coin", Icon::kCoin, 76.f).At(-116.f, 0.f).Breathing(0.07f);
   return number;
 }
@@ -103,7 +103,7 @@ void BuildMissionComplete(GameCast& cast) {
   AddStars(panel);
   const Widget reward = AddReward(panel);
   const Widget close =
-      WideButton(panel, "Close", Icon::kTick, Hue::Green, {250.f, 124.f}).At(Anchor::LowerCenter, 0.f, 4.f);
+      WideButton(panel, "Close", Icon::kTick, Hue::Green, {260.f, 146.f}).At(Anchor::LowerCenter, 0.f, 0.f);
 
   window.object.AddAs(cast.missionComplete,
                       MissionCompletePanel::Setup{.panel = panel,

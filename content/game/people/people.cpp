@@ -58,7 +58,8 @@ void PeoplePavement(GameObject& crowd, const CityTile& tile, Ref<Road> road, Dir
     AddPerson<WalkingCityCharacter>(crowd, middle, Walk::FirstHeading(side), kWalkAnimations)
         .Add<Walk>(Walk::Setup{.movingSpeed = random.Range(0.85f, 1.2f), .startRoad = road, .positionOnRoad = side});
   }
-  if (random.Value() < kBystanderChance) {
+  const auto isHere = [&](const Seat& bench) { return bench.road == tile.cell && bench.facing == OppositeOf(side); };
+  if (random.Value() < kBystanderChance && std::ranges::none_of(CityMap::Get().Benches(), isHere)) {
     const Vec3 place = middle + VectorOf(side) * kBystanderOffset + VectorOf(RightOf(side)) * random.Range(-4.f, 4.f);
     AddPerson<StandingCityCharacter>(crowd, place, OppositeOf(side), kIdleAnimations);
   }

@@ -14,7 +14,6 @@ constexpr int kExitRow = 36;
 constexpr std::array kOuterColumns{1, 2};
 constexpr int kInnerColumn = 3;
 
-constexpr float kExitPollSeconds = 0.4f;
 constexpr float kSecondsBeforeClosingExit = 3.f;
 
 }  // namespace
@@ -121,7 +120,8 @@ Routine MissionsController::WaitUntillCloseHighwayRoad() {
   const Ref<CarController> car = _setup.carController;
   const auto isOnJunction = [car] { return car->currentRoad->coordinates == RoadCoordinates{kInnerColumn, kExitRow}; };
   car->ResetCarHeight();
-  while (!isOnJunction()) co_await Seconds(kExitPollSeconds);
+  // Every frame: a fast car that cuts the corner is on the junction only briefly, and to miss it leaves the gate open.
+  while (!isOnJunction()) co_await NextFrame();
   while (isOnJunction()) co_await NextFrame();
   co_await Seconds(kSecondsBeforeClosingExit);
   CloseHighwayExit(false);

@@ -2,11 +2,13 @@
 
 #include "engine/scene/scene.h"
 #include "framework/core/scenes/fade/service_fade.h"
+#include "framework/engagement/ads/ads_manager.h"
 #include "game/driving/car/car_controller.h"
 #include "game/driving/input/touch_controller.h"
 #include "game/missions/flow/missions_controller.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "tools/playtest/skills/driving.h"
+#include "tools/playtest/skills/menu.h"
 
 namespace {
 
@@ -53,10 +55,10 @@ void ChooseMission(Player& child, MissionType type) {
 
 void StartMission(Player& child, MissionType type) {
   if (!IsIn("Game")) EnterGame(child);
-  // A child needs a moment to choose, and the adverts' layer a few seconds from the start before a scene is left.
-  child.WaitUntil("the application has settled", [] { return Time::RealNow() > 6.f; });
+  // Leaving the game before the adverts' layer has started is an error.
+  child.WaitUntil("the application has settled", Lumo::AdsManager::Current);
   ChooseMission(child, type);
-  child.Tap("Play");
+  LeaveGarage(child);
   ArriveAt(child, "Game");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/scene/scene.h"
+#include "game/shell/scenes/mission_announcer.h"
 #include "game/driving/car/car_controller.h"
 #include "game/driving/roads/navigation_controller.h"
 #include "game/driving/roads/road_trigger.h"
@@ -11,36 +12,48 @@
 #include "game/missions/taxi/taxi_character.h"
 #include "game/shell/coins/coins_manager.h"
 #include "game/shell/garage/car_save_controller.h"
+#include "framework/engagement/ads/ads_manager.h"
+#include "game/driving/camera/camera_controller.h"
+#include "game/driving/input/touch_controller.h"
+#include "game/missions/taxi/taxi_cutscene_controller.h"
+#include "game/world/people/city_character.h"
 #include "platform/device.h"
-#include "tests/content/game/game_scene_fixture.h"
+#include "tests/playing/city_fixture.h"
 
 namespace {
 
-using MissionFlow = GameSceneTest;
 using State = MissionsController::State;
 
-MissionsController& Missions() { return *MissionsController::instance; }
-Road& RoadAt(RoadCoordinates cell) { return *(*NavigationController::instance)[cell]; }
-bool IsPassengerThere() { return Missions().currentTaxiCharacter->gameObject.ActiveSelf(); }
+class MissionFlow : public CityTest {
+ protected:
+  /// In a newly loaded scene, like every mission.
+  void StartRide() {
+    BufferMissionType(MissionType::Taxi);
+    SceneManager::Load("Game");
+    child.WaitFrames(2);
+  }
 
-float LengthOfRideTo(RoadCoordinates cell) {
-  return Distance(RoadAt(Missions().currentStartPoint).transform.Position(), RoadAt(cell).transform.Position());
-}
+  static MissionsController& Missions() { return *MissionsController::instance; }
+  static bool IsPassengerThere() { return Missions().currentTaxiCharacter->gameObject.ActiveSelf(); }
+
+  static float LengthOfRideTo(RoadCoordinates cell) {
+    return Distance(RoadAt(Missions().currentStartPoint).transform.Position(), RoadAt(cell).transform.Position());
+  }
+};
 
 TEST_F(MissionFlow, CountdownFailsTheRideAfterAMinuteButNotWhenThePassengerIsReachedInItsLastSecond) {
-  Enter(MissionType::Taxi);
   for (const bool isReached : {false, true}) {
-    RunSeconds(59.7f);
+    StartRide();
+    child.Wait(59.7f);
     ASSERT_TRUE(IsPassengerThere());
     if (isReached) Missions().OnDestinationReached();
-    RunSeconds(1.5f);
+    child.Wait(1.5f);
     EXPECT_EQ(IsPassengerThere(), isReached);
-    Reload();
   }
 }
 
 TEST_F(MissionFlow, DropOffIsFarAwayAndInTheDistrictThatIsNamed) {
-  Enter(MissionType::Taxi);
+  StartRide();
   for (const Ref<Road> pickUp : NavigationController::instance->roadsAllowedToStop) {
     Missions().currentStartPoint = pickUp->coordinates;
     Missions().state = State::TaxiMovingToStartCity;
@@ -51,7 +64,7 @@ TEST_F(MissionFlow, DropOffIsFarAwayAndInTheDistrictThatIsNamed) {
 }
 
 TEST_F(MissionFlow, DropOffInACityTooSmallForTheRuleIsTheFarthestStop) {
-  Enter(MissionType::Taxi);
+  StartRide();
   RoadAt({3, 1}).transform.Parent()->SetLocalScale(0.1f);
   Missions().OnDestinationReached();
   for (const Ref<Road> stop : NavigationController::instance->roadsAllowedToStop) {
@@ -65,12 +78,11 @@ TEST_F(MissionFlow, TurnsPayInAnyMissionAndCostOnlyInATaxi) {
     int forRightTurn;
     int forWrongTurn;
   };
-  Enter(MissionType::None);
   CoinsManager& coins = *CoinsManager::instance;
-  const auto gainFrom = [&coins](void (MissionsController::*turn)()) {
+  const auto gainFrom = [&](void (MissionsController::*turn)()) {
     coins.SetCoins(10);
     (Missions().*turn)();
-    RunSeconds(2.f);
+    child.Wait(2.f);
     return coins.Coins() - 10;
   };
   using enum MissionType;
@@ -89,7 +101,6 @@ TEST_F(MissionFlow, GateOpensAndClosesByItselfHoweverOftenItIsTold) {
     EXPECT_EQ(RoadAt({3, row}).IsDirectionAllowed(Direction::W), isOpen);
     EXPECT_NE(RoadAt({3, row}).HasBarrier(Direction::W), isOpen);
   };
-  Enter(MissionType::None);
   for (const bool open : {false, true, true, false, false}) {
     open ? Missions().OpenHighwayEnter(false) : Missions().CloseHighwayEnter(false);
     expectGate(1, open);
@@ -106,7 +117,7 @@ TEST_F(MissionFlow, PassengerMovesToTheRightHandSideOfACarThatTurns) {
     Vec3 carOffset;
     Vec3 expected;
   };
-  Enter(MissionType::Taxi);
+  StartRide();
   CarController& car = *CarController::instance;
   TaxiCharacter& passenger = *Missions().currentTaxiCharacter;
   for (const Case& each : {Case{{6, 8}, {-30, 0, 0}, {2, 0.35f, -4}},
@@ -119,6 +130,43 @@ TEST_F(MissionFlow, PassengerMovesToTheRightHandSideOfACarThatTurns) {
     car.transform.SetPosition(middle + each.carOffset);
     car.OnTurnStart(car.transform, true);
     EXPECT_LT(Distance(passenger.transform.Position() - middle, each.expected), 0.001f);
+  }
+}
+
+TEST_F(MissionFlow, EveryWayOfGettingInEndsWithThePassengerOutOfSightAndTheWheelGivenBack) {
+  const std::vector<std::function<void()>> ways{
+      [] { TaxiCutsceneController::instance->StartCutscene(true); },
+      [] { TaxiCutsceneController::instance->DevStartCutscene(true, TaxiCharacter::CharacterType::Normal); },
+      [] { Missions().currentTaxiCharacter->GetInsideCar(); }};
+  for (const auto& getIn : ways) {
+    StartRide();
+    child.Wait(2.f);
+    TouchController::SetActive(false);
+    getIn();
+    ASSERT_TRUE(child.WaitAtMost(10.f, TouchController::Active));
+    EXPECT_LT(Length(Missions().currentTaxiCharacter->transform.Position()), 1.f);
+    EXPECT_EQ(CameraController::instance->GetCameraMode(), CameraMode::City);
+    EXPECT_TRUE(FindComponent<CityCharacter>());
+  }
+}
+
+TEST_F(MissionFlow, EveryKindOfPassengerStepsOutWalksAwayAndReturnsToThePool) {
+  using enum TaxiCharacter::CharacterType;
+  for (const auto kind : {Normal, Hurrying, Traveler}) {
+    StartRide();
+    child.Wait(2.f);
+    TaxiCharacter& passenger = *Missions().currentTaxiCharacter;
+    passenger.type = kind;
+    TaxiCutsceneController::instance->StartCutscene(false);
+    ASSERT_TRUE(child.WaitAtMost(7.f, [] { return Time::Scale() == 0.f; })) << "the panel stops the game";
+    const Transform& car = CarController::instance->transform;
+    const Vec3 fromCar = car.InverseTransformPoint(passenger.transform.Position());
+    EXPECT_NEAR(fromCar.x, 1.5f, 0.01f);
+    EXPECT_NEAR(fromCar.z, 1.f - 4.f, 0.1f);
+
+    Time::SetScale(1.f);
+    ASSERT_TRUE(child.WaitAtMost(17.f, [] { return !IsPassengerThere(); }));
+    EXPECT_EQ(passenger.transform.Parent()->ChildCount(), 2);
   }
 }
 
@@ -140,8 +188,9 @@ TEST_F(MissionFlow, CompletePanelStopsTheGameAndReportsItsRewardOnce) {
     int reward;
   };
   using enum Platform::Reachability;
-  Enter(MissionType::None);
   MissionCompletePanel& panel = *FindComponent<MissionCompletePanel>(Include::Inactive);
+  child.AllowError("There is still a transition");
+  child.WaitUntil("the adverts can be asked", Lumo::AdsManager::Current);
   std::vector<int> reported;
   panel.PanelHidden.Add([&reported](int reward) { reported.push_back(reward); });
   for (const Case& each : {Case{MissionType::Police, CarrierData, 100},
@@ -150,21 +199,19 @@ TEST_F(MissionFlow, CompletePanelStopsTheGameAndReportsItsRewardOnce) {
     Platform::Device().reachability = [each] { return each.network; };
     reported.clear();
     panel.ShowPanel(each.mission);
-    RunSeconds(1.f);
+    child.Wait(1.f);
     EXPECT_EQ(Time::Scale(), 0.f);
     EXPECT_EQ(panel.transform.Find("Panel")->LocalScale(), kOne);
     EXPECT_EQ(panel.transform.Find("Panel/Reward")->gameObject.ActiveSelf(), each.reward > 0);
 
     for (int tap = 0; tap < 2; ++tap) panel.gameObject.GetInChildren<Button>()->OnClick();
-    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u) << "the second transition is refused";
-    RunSeconds(3.f);
+    child.Wait(3.f);
     EXPECT_THAT(reported, testing::ElementsAre(each.reward));
     EXPECT_FALSE(panel.gameObject.ActiveSelf());
   }
 }
 
 TEST_F(MissionFlow, CutsceneShowsTheChosenCarOnlyInItsOwnMission) {
-  Enter(MissionType::None);
   for (const MissionType buffered : {MissionType::Taxi, MissionType::Police}) {
     BufferMissionType(buffered);
     std::vector<Ref<CutsceneAppropriateCar>> cars;
@@ -175,7 +222,7 @@ TEST_F(MissionFlow, CutsceneShowsTheChosenCarOnlyInItsOwnMission) {
     GameObject::Create("Activator")
         .Add<CutsceneAppropriateCarActivator>(CutsceneAppropriateCarActivator::Setup{
             FindComponent<ShopGarage::CarSaveController>(), MissionType::Police, cars});
-    RunFrames(1);
+    child.WaitFrames(1);
     for (const Ref<CutsceneAppropriateCar> car : cars) {
       EXPECT_EQ(car->gameObject.ActiveSelf(), buffered == MissionType::Police && car == cars.back());
     }

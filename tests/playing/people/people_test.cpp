@@ -3,15 +3,14 @@
 #include "game/driving/roads/navigation_controller.h"
 #include "game/world/people/city_character.h"
 #include "game/world/people/walk.h"
-#include "tests/content/game/game_scene_fixture.h"
+#include "tests/playing/city_fixture.h"
 
 namespace {
 
-using CityPeople = GameSceneTest;
+using CityPeople = CityTest;
 
 TEST_F(CityPeople, OnlyThoseOnScreenMoveAndHidingThemKeepsTheirPlaces) {
-  Enter(MissionType::None);
-  RunSeconds(3.f);
+  child.Wait(3.f);
   const auto walkers = FindComponents<WalkingCityCharacter>();
   const auto places = [&walkers] {
     std::vector<Vec3> all;
@@ -21,11 +20,11 @@ TEST_F(CityPeople, OnlyThoseOnScreenMoveAndHidingThemKeepsTheirPlaces) {
 
   const std::vector<Vec3> before = places();
   CharactersController::instance->DisableCharacters();
-  RunSeconds(1.f);
+  child.Wait(1.f);
   CharactersController::instance->EnableCharacters();
   EXPECT_EQ(places(), before);
 
-  RunFrames(3);
+  child.WaitFrames(3);
   std::size_t seen = 0;
   for (std::size_t index = 0; index < walkers.size(); ++index) {
     const bool isSeen = walkers[index]->IsObjectRendered();
@@ -44,7 +43,6 @@ TEST_F(CityPeople, WalkerTurnsBeforeASideStreetOnItsOwnSideOrWhereTheRoadEnds) {
     RoadCoordinates firstEnd;
     RoadCoordinates secondEnd;
   };
-  Enter(MissionType::None);
   NavigationController& grid = *NavigationController::instance;
   // The gate's tiles lead west onto an empty cell.
   for (const int column : {1, 2, 3}) grid[{column, 36}]->SetDirection(Direction::W | Direction::E);

@@ -2,6 +2,7 @@
 #include "content/game/builders.h"
 #include "content/interface/kit.h"
 #include "content/palette.h"
+#include "framework/services/audio/audio_widgets.h"
 #include "framework/services/localization/language_text.h"
 #include "game/missions/flow/mission_complete_panel.h"
 
@@ -102,8 +103,9 @@ void BuildMissionComplete(GameCast& cast) {
       .Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = "well_done"});
   AddStars(panel);
   const Widget reward = AddReward(panel);
-  const Widget close =
-      WideButton(panel, "Close", Icon::kTick, Hue::Green, {260.f, 146.f}).At(Anchor::LowerCenter, 0.f, 0.f);
+  const Widget close = WideButton(panel, "Close", Icon::kTick, Hue::Green, {260.f, 146.f})
+                           .At(Anchor::LowerCenter, 0.f, 0.f)
+                           .With<Lumo::Audio::ButtonClickSound>();
 
   window.object.AddAs(cast.missionComplete,
                       MissionCompletePanel::Setup{.panel = panel,

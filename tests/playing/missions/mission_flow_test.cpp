@@ -1,8 +1,10 @@
 #include "engine/physics/collider.h"
-#include "engine/ui/button.h"
 #include "engine/scene/scene.h"
-#include "game/shell/scenes/mission_announcer.h"
+#include "engine/ui/button.h"
+#include "framework/engagement/ads/ads_manager.h"
+#include "game/driving/camera/camera_controller.h"
 #include "game/driving/car/car_controller.h"
+#include "game/driving/input/touch_controller.h"
 #include "game/driving/roads/navigation_controller.h"
 #include "game/driving/roads/road_trigger.h"
 #include "game/missions/flow/cutscene_cars.h"
@@ -10,12 +12,10 @@
 #include "game/missions/flow/missions_controller.h"
 #include "game/missions/taxi/passenger_seat_zone.h"
 #include "game/missions/taxi/taxi_character.h"
+#include "game/missions/taxi/taxi_cutscene_controller.h"
 #include "game/shell/coins/coins_manager.h"
 #include "game/shell/garage/car_save_controller.h"
-#include "framework/engagement/ads/ads_manager.h"
-#include "game/driving/camera/camera_controller.h"
-#include "game/driving/input/touch_controller.h"
-#include "game/missions/taxi/taxi_cutscene_controller.h"
+#include "game/shell/scenes/mission_announcer.h"
 #include "game/world/people/city_character.h"
 #include "platform/device.h"
 #include "tests/playing/city_fixture.h"
@@ -109,6 +109,26 @@ TEST_F(MissionFlow, GateOpensAndClosesByItselfHoweverOftenItIsTold) {
   Missions().OpenHighwayExit(false);
   expectGate(1, false);
   expectGate(36, true);
+}
+
+TEST_F(MissionFlow, TimeOutClosesTheEntranceButNeverOnACarThatIsOnItsWayThrough) {
+  struct Case {
+    RoadCoordinates tile;
+    Direction heading;
+    bool staysOpen;
+  };
+  for (const Case& each : {Case{{4, 1}, Direction::W, false},
+                           {{3, 1}, Direction::S, false},
+                           {{3, 1}, Direction::W, true},
+                           {{2, 1}, Direction::W, true}}) {
+    StartRide();
+    Missions().state = State::TaxiMovingToStartHighway;
+    Missions().EnterHighway(false);
+    PlaceCar(each.tile, each.heading);
+    ASSERT_TRUE(child.WaitAtMost(61.f, [] { return !IsPassengerThere(); }));
+    child.Wait(1.f);
+    EXPECT_EQ(RoadAt({2, 1}).isPathable(), each.staysOpen) << each.tile.ToString();
+  }
 }
 
 TEST_F(MissionFlow, PassengerMovesToTheRightHandSideOfACarThatTurns) {

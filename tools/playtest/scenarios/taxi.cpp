@@ -59,7 +59,8 @@ void TaxiCity(Player& child) {
   child.Expect(!Passenger().ActiveSelf() && !Player::Find("DispatcherWindow"), "only the taxi is left to see");
 
   DriveUpToPointer(child, "destination");
-  child.WaitUntil("the passenger steps out", [] { return Passenger().ActiveSelf() && DistanceToCar(Passenger()) < 4.f; });
+  child.WaitUntil("the passenger steps out",
+                  [] { return Passenger().ActiveSelf() && DistanceToCar(Passenger()) < 4.f; });
   child.Wait(1.5f);
   ShotsInEveryShape(child, "drop-off");
   child.WaitUntil("the ride is celebrated", IsCompletePanelOpen);

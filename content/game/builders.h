@@ -32,6 +32,9 @@ void BuildMissionComplete(GameCast& cast);
 void BuildMissions(GameCast& cast);
 
 // The police.
+void BuildPolice(GameCast& cast);
+void BuildCriminals(GameCast& cast);
+void BuildMoneyBags(GameCast& cast);
 
 // Fire rescue.
 

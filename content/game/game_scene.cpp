@@ -41,6 +41,9 @@ void BuildGameScene(const Tuning& tuning) {
   // The highway.
 
   // The police.
+  BuildPolice(cast);
+  BuildCriminals(cast);
+  BuildMoneyBags(cast);
 
   // The game manager sets everything else going, the tutorial included.
   BuildTutorial(cast);

@@ -38,12 +38,8 @@ void AddTopLights(GameObject& car, Vec3 lightBar) {
   constexpr float kLampOffset = 0.33f;
   const auto flash = [&](float side, Color color) -> TopLights::ParticleCollection {
     GameObject& lamp = car.CreateChild("Flash", lightBar + Vec3(side * kLampOffset, 0.1f, 0.f));
-    return {{lamp.Add<ParticleSystem>(ParticleSystem::Setup{.playOnEnable = false,
-                                                            .space = ParticleSystem::Space::Local,
-                                                            .speed = 0.f,
-                                                            .size = 2.f,
-                                                            .colors = {color},
-                                                            .blend = Blend::Additive})}};
+    return {{lamp.Add<ParticleSystem>(ParticleSystem::Setup{
+        .playOnEnable = false, .space = ParticleSystem::Space::Local, .speed = 0.f, .size = 1.7f, .colors = {color}})}};
   };
   // Each lamp flashes twice a second, for a quarter of one.
   car.Add<TopLights>(TopLights::Setup{

@@ -56,8 +56,8 @@ Coachwork HayPickup() {
   return car += Cylinder(0.5f, 1.2f, kStraw, 10).Raised(-0.6f).Rolled(90.f).At(0.f, car.Belt() + 0.45f, -1.f);
 }
 
-/// Striped like its owners' jumpers, with the loot on the roof.
-CarDesign CriminalsCar(std::string name, Color paint) {
+/// Striped like its owners' jumpers, with the loot, if there is any, on the roof.
+CarDesign CriminalsCar(std::string name, Color paint, bool hasLoot) {
   Coachwork car({.paint = paint, .length = 3.5f, .bumpers = kInk},
                 {.radius = 0.54f, .width = 0.5f, .hub = kYellow, .mudguards = kInk});
   car += BevelledBox({1.8f, 0.42f, 0.24f}, 0.1f, kInk).At(0.f, car.Belt() - 0.42f, car.Nose() - 0.2f);
@@ -67,7 +67,7 @@ CarDesign CriminalsCar(std::string name, Color paint) {
   return car.OnDoors(stripes)
       .OnBonnet(stripes)
       .AddCabin({.height = 0.62f, .roof = kInk})
-      .OnRoof(sack)
+      .OnRoof(hasLoot ? sack : Model())
       .Finish(std::move(name));
 }
 
@@ -98,12 +98,12 @@ const std::vector<CarDesign>& Traffic() {
 }
 
 const CarDesign& RedCriminalsCar() {
-  static const CarDesign design = CriminalsCar("RedCriminalsCar", kRed);
+  static const CarDesign design = CriminalsCar("RedCriminalsCar", kRed, true);
   return design;
 }
 
 const CarDesign& BlueCriminalsCar() {
-  static const CarDesign design = CriminalsCar("BlueCriminalsCar", kBlue);
+  static const CarDesign design = CriminalsCar("BlueCriminalsCar", kBlue, false);
   return design;
 }
 

@@ -1,0 +1,51 @@
+#include "content/figures/figures.h"
+#include "engine/animation/skeleton_animation.h"
+#include "game/driving/sound/audio_controller.h"
+#include "game/missions/police/police_guard_behaviour.h"
+#include "tests/playing/police/police_fixture.h"
+
+namespace {
+
+using enum Lumo::StreamGroup;
+using testing::ElementsAre;
+
+class PoliceCutScenes : public PoliceTest {
+ protected:
+  static std::vector<Lumo::StreamGroup> Muted() {
+    std::vector groups{FX, VOICE, MUSIC, AMBIENT, CUTSCENES};
+    std::erase_if(groups, [](auto group) { return !Lumo::AudioController::GetGroup(group).IsMuted(); });
+    return groups;
+  }
+
+  const Ref<PoliceCutsceneController> scenes = FindComponent<PoliceCutsceneController>();
+};
+
+TEST_F(PoliceCutScenes, HoweverAStartSceneEndsWhatThePlayerSwitchedOffStaysOff) {
+  Lumo::AudioController::EnableMusic(false);
+  const std::vector<std::function<void()>> endings{[this] { child.Wait(10.f); }, [this] { scenes->SkipCutscene(); },
+                                                   [this] { Destroy(scenes->gameObject); }};
+  for (const auto& end : endings) {
+    scenes->StartRoutine(scenes->PlayStartCutScene(Kind::CarStealing));
+    child.Wait(0.7f);
+    EXPECT_THAT(Muted(), ElementsAre(FX, VOICE, MUSIC, AMBIENT));
+    EXPECT_TRUE(Lumo::AudioController::IsSoundPlaying("car_signal1", CUTSCENES));
+    end();
+    child.WaitFrames(2);
+    EXPECT_THAT(Muted(), ElementsAre(MUSIC));
+  }
+}
+
+TEST_F(PoliceCutScenes, AGuardFidgetsUnlessHeIsPaused) {
+  GameObject& object = GameObject::Create("Guard");
+
+  auto& figure = object.Add<SkeletonAnimation>(SkeletonAnimation::Setup{.data = &Content::Figures::Animal()});
+  auto& guard = object.Add<PoliceGuardBehaviour>(PoliceGuardBehaviour::Setup{figure, "guard", {"salute"}});
+  const auto isSaluting = [&figure] { return figure.state.GetCurrent(0)->animation->name == "salute"; };
+
+  EXPECT_TRUE(child.WaitAtMost(15.1f, isSaluting));
+  guard.StopAnimation();
+  EXPECT_TRUE(child.WaitAtMost(3.f, std::not_fn(isSaluting)));
+  EXPECT_FALSE(child.WaitAtMost(31.f, isSaluting));
+}
+
+}  // namespace

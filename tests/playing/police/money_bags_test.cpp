@@ -1,0 +1,54 @@
+#include "game/missions/police/money_bag.h"
+#include "game/world/pick_ups/spawn_controller.h"
+#include "tests/playing/police/police_fixture.h"
+
+namespace {
+
+class MoneyBags : public PoliceTest {
+ protected:
+  MoneyBags() {
+    BeginChase(Kind::MoneyGathering);
+    StopCar(child);
+    Missions().OnCriminalsStartedBagsThrowing();
+  }
+
+  static MoneyBag& Throw(RoadCoordinates cell) {
+    SpawnController::instance->GenerateMoneyBagAtRoad(RoadAt(cell));
+    return *InUse(PoolNames::kMoneyBag).back()->Get<MoneyBag>();
+  }
+};
+
+TEST_F(MoneyBags, ABagCountsOnceAndOnlyForThePlayer) {
+  MoneyBag& bag = Throw({5, 36});
+  bag.PickUp(false);
+  EXPECT_TRUE(bag.IsOnRoad());
+  bag.PickUp(true);
+  child.Wait(0.3f);
+  ASSERT_TRUE(bag.gameObject.ActiveSelf());
+  bag.PickUp(true);
+  EXPECT_EQ(Missions().currentlyGatheredMoneyBags, 1);
+
+  child.Wait(1.f);
+  ASSERT_EQ(&Throw({6, 36}), &bag);
+  bag.PickUp(true);
+  EXPECT_EQ(Missions().currentlyGatheredMoneyBags, 2);
+}
+
+TEST_F(MoneyBags, AnEleventhBagStartsNoSecondFinale) {
+  int finales = 0;
+  MissionsController::OnStartPlayStartPoliceCutScene.Add([&finales] { ++finales; });
+  for (int bag = 0; bag < 11; ++bag) Throw({4 + bag, 36}).PickUp(true);
+  child.WaitUntil("the mission is celebrated", IsCompletePanelOpen);
+  EXPECT_EQ(finales, 1);
+  EXPECT_EQ(Missions().currentlyGatheredMoneyBags, 10);
+}
+
+TEST_F(MoneyBags, AfterTheEscapeTheRouteLeadsOnlyToBagsThatAreStillThere) {
+  Throw({4, 36}).PickUp(true);
+  Throw({5, 36});
+  Missions().OnCriminalsEscapedMoneyGathering();
+  EXPECT_THAT(Missions().moneyBagsList, testing::SizeIs(10));
+  EXPECT_THAT(Missions().moneyBagsList, testing::Contains(Ref(RoadAt({5, 36}))));
+}
+
+}  // namespace

@@ -23,6 +23,8 @@ void BuildTutorial(GameCast& cast);
 
 // People and traffic.
 void BuildPeople(GameCast& cast);
+void BuildTraffic(GameCast& cast);
+void BuildNearMisses(GameCast& cast);
 
 // The highway.
 

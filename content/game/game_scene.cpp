@@ -37,6 +37,8 @@ void BuildGameScene(const Tuning& tuning) {
 
   // People and traffic.
   BuildPeople(cast);
+  BuildTraffic(cast);
+  BuildNearMisses(cast);
 
   // The highway.
 

@@ -7,5 +7,8 @@ void Layers::ApplyContactRules() {
   for (int layer = 0; layer < kLayerCount; ++layer) {
     Physics::SetLayersMeet(kItems, layer, layer == kPlayer || layer == kCriminals);
     Physics::SetLayersMeet(kRoadEdges, layer, false);
+    Physics::SetLayersMeet(kTrafficMarks, layer, layer == kCityTraffic);
+    Physics::SetLayersMeet(kTrafficSensors, layer, layer == kCityTraffic || layer == kAvoidZones);
+    Physics::SetLayersMeet(kAvoidZones, layer, layer == kTrafficSensors);
   }
 }

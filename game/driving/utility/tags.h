@@ -47,6 +47,12 @@ inline constexpr int kItems = 12;
 inline constexpr int kRoadEdges = 13;
 /// Windows and the animals in them, for the hose's ray.
 inline constexpr int kFireTargets = 14;
+/// The traffic's connections and wait zones. They meet its vehicles only.
+inline constexpr int kTrafficMarks = 20;
+/// What the player's car carries for the traffic. It meets the vehicles and their avoid zones only.
+inline constexpr int kTrafficSensors = 21;
+/// They meet those sensors only.
+inline constexpr int kAvoidZones = 22;
 
 /// Sets the contact matrix as the comments above say.
 void ApplyContactRules();

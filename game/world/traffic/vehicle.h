@@ -1,16 +1,83 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <optional>
+
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/tween/tween.h"
+#include "game/world/traffic/agent.h"
+
+class MeshRenderer;
 
 namespace Wexo {
 
-/// A vehicle of the city's traffic.
-class Vehicle final : public Component {
+namespace Traffic {
+class NavConnection;
+class NavSection;
+}  // namespace Traffic
+
+/// A vehicle of the city's traffic. It picks its way at random from connection to connection, and goes back to its pool
+/// soon after it has left the screen.
+class Vehicle : public Agent {
  public:
+  struct Setup {
+    Agent::Setup agent{.type = Traffic::TrafficType::Vehicle};
+    Ref<MeshRenderer> carMesh;
+    /// Shown, and faded, during a crash: each vehicle needs its own.
+    MaterialPtr tempMat;
+    /// Where the look ahead starts, and the layers that it sees.
+    Ref<Transform> front;
+    LayerMask blockingLayers = Physics::kDefaultLayers;
+    float blockedDistance = 0.25f;
+    std::vector<Ref<Transform>> wheelTransforms;
+    float wheelSpeedMultiplier = 1.f;
+  };
+  explicit Vehicle(Setup setup)
+      : Agent(setup.agent), blockedDistance(setup.blockedDistance), _setup(std::move(setup)) {}
+
+  /// Sets it going from where it stands.
+  virtual void Initialize(Traffic::NavSection& navSection, Traffic::NavConnection& destination);
+  virtual void RegisterVehicle(Traffic::NavSection& section, bool isAdd);
+  bool CheckStop() const override { return _blocked || isWaiting; }
+  void Deactivate() override;
+
+  /// It hops out of the way, and then stands for the rest of this use.
+  void HitVehicle(Vec3 collision);
   bool IsCrashed() const { return _isCrashed; }
-  void HitVehicle(Vec3 /*collision*/) { _isCrashed = true; }
+
+  /// It stops so far before anything tagged "Unit" or "Gib".
+  float blockedDistance;
+
+ protected:
+  void OnDisable() override;
+  void Update() override;
+  void OnTriggerEnter(Collider& other) override;
 
  private:
+  void VisibleHandler_OnBecameVisibleEvent() override;
+  void VisibleHandler_OnBecameInVisibleEvent() override;
+  Routine DeactivateUnseen();
+
+  void EnterSection(Traffic::NavSection& section);
+  void HeadFor(Ref<Traffic::NavConnection> connection);
+  bool IsBlocked() const;
+  void SpinWheels();
+  void PlayCrash();
+  void UndoCrash();
+  void RestoreMaterial();
+
+  Setup _setup;
+  Ref<Traffic::NavSection> _currentNavSection;
+  Ref<Traffic::NavConnection> _currentOutConnection;
+  /// Those that list it. A train is on several at once.
+  std::vector<Ref<Traffic::NavSection>> _occupiedSections;
+  std::optional<MaterialPtr> _defaultMaterial;
+  RoutineHandle _ieDeactivate;
+  Sequence _sequence;
+  /// Kept from use to use.
+  Vec3 _lastHitPos = kZero;
+  float _rotationWheelsTime = 0.f;
+  bool _blocked = false;
   bool _isCrashed = false;
 };
 

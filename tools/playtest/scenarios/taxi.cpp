@@ -97,7 +97,8 @@ void TaxiTimeout(Player& child) {
   child.Expect(!Passenger().ActiveSelf() && !Player::Find("TaxiPointer"), "the passenger and the pointer have gone");
 
   CloseResult(child);
-  child.Expect(CoinsManager::instance->Coins() == balance, "a failed ride pays nothing");
+  const int paidForPassingTraffic = child.CountLogged(">REWARD<") / 5;
+  child.Expect(CoinsManager::instance->Coins() == balance + paidForPassingTraffic, "a failed ride pays nothing");
   child.Expect(!GameSettings::IsMissionOfTypeCompleted(MissionType::Taxi), "a failed ride does not count");
   DriveTo(child, MissionsController::instance->currentStartPoint);
   ExpectFreeDriving(child);

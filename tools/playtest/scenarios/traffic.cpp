@@ -1,0 +1,179 @@
+#include <map>
+
+#include "content/game/traffic/lanes.h"
+#include "game/driving/car/car_controller.h"
+#include "game/driving/roads/navigation_controller.h"
+#include "game/driving/utility/extensions.h"
+#include "game/shell/coins/coins_manager.h"
+#include "game/world/traffic/lane_follower.h"
+#include "game/world/traffic/near_miss/avoid_car_controller.h"
+#include "game/world/traffic/vehicle.h"
+#include "game/world/traffic/vehicle_trafic_system.h"
+#include "tools/playtest/scenario.h"
+#include "tools/playtest/skills/driving.h"
+
+namespace {
+
+using Content::CityMap;
+using Wexo::AvoidCarController;
+using Wexo::Vehicle;
+
+std::vector<Ref<Vehicle>> Vehicles() {
+  std::vector<Ref<Vehicle>> vehicles;
+  for (const auto agent : Wexo::Traffic::VehicleTraficSystem::Instance->CurrentAgents()) {
+    vehicles.push_back(agent.As<Vehicle>());
+  }
+  return vehicles;
+}
+
+bool IsMoving(const Vehicle& vehicle) { return vehicle.gameObject.Get<Wexo::LaneFollower>()->Velocity() != kZero; }
+
+/// On the screen and this side of the horizon.
+bool IsSeenMoving(Ref<Vehicle> vehicle) {
+  constexpr float kHorizon = 80.f;
+  return IsMoving(*vehicle) && Extensions::IsVisible(vehicle->transform) &&
+         Distance(vehicle->transform.Position(), CarController::instance->transform.Position()) < kHorizon;
+}
+
+/// From now on the scenario fails when a vehicle leaves its lane or jerks round, or stands longer than lights explain.
+void ExpectOrderlyTraffic(Player& child) {
+  constexpr float kLongestWaitSeconds = 30.f;
+  constexpr float kMostDegreesPerFrame = 2.5f;
+  struct Sighting {
+    Quat rotation;
+    Vec3 position;
+    float movedAt;
+  };
+  child.EveryFrame([&child, last = std::map<int, Sighting>()]() mutable {
+    std::map<int, Sighting> now;
+    for (const Ref<Vehicle> vehicle : Vehicles()) {
+      const Transform& body = vehicle->transform;
+      Sighting& sighting = now[vehicle->InstanceId()] = {body.Rotation(), body.Position(), Time::Now()};
+      const RoadCoordinates cell = NavigationController::GetCoordinatesForPosition(body.Position());
+      const auto expect = [&](bool truth, std::string_view fault) {
+        if (!truth) child.Fail(fmt::format("{} {} on {}", vehicle->gameObject.Name(), fault, cell.ToString()));
+      };
+      const Content::CityTile* tile = CityMap::Get().TileAt(cell);
+      expect(tile != nullptr, "is off the streets");
+      const float toTheRight = Dot(body.Position() - tile->Position(), body.Right());
+      expect(tile->shape != Content::CityTile::Shape::Straight ||
+                 std::abs(toTheRight - Content::kTrafficLaneOffset) < 0.1f,
+             "is out of its lane");
+
+      // One that is far from where it was has been to its pool in between.
+      const auto before = last.find(vehicle->InstanceId());
+      if (before == last.end() || Distance(before->second.position, body.Position()) > 1.f) continue;
+      expect(Angle(before->second.rotation, body.Rotation()) < kMostDegreesPerFrame, "jerks round");
+      if (!IsMoving(*vehicle)) sighting.movedAt = before->second.movedAt;
+      expect(Time::Now() - sighting.movedAt < kLongestWaitSeconds, "is stuck");
+    }
+    last = std::move(now);
+    return true;
+  });
+}
+
+/// Follows the reward's rule beside the game, and compares each event's effect on the balance.
+class Ledger final : public Component {
+ public:
+  int nearMisses = 0;
+  int hits = 0;
+  int coinsPaid = 0;
+  int mistakes = 0;
+
+ private:
+  void Awake() override {
+    AvoidCarController::Successfully.Add({this, &Ledger::NoteNearMiss});
+    AvoidCarController::Unsuccessfully.Add({this, &Ledger::NoteHit});
+    // The reward goes to the back of the queue, so that the ledger hears of each event first.
+    GameObject& reward = *GameObject::Find("NearMissReward");
+    reward.SetActive(false);
+    reward.SetActive(true);
+    AvoidCarController::Successfully.Add({this, &Ledger::Compare});
+    AvoidCarController::Unsuccessfully.Add({this, &Ledger::Compare});
+  }
+
+  void NoteNearMiss(Vehicle& vehicle) {
+    ++nearMisses;
+    _count = (_count + 1) % 5;
+    coinsPaid += _count == 0;
+    _due = CoinsManager::instance->Coins() + (_count == 0);
+    mistakes += vehicle.IsCrashed();
+  }
+
+  void NoteHit(Vehicle& vehicle) {
+    ++hits;
+    _count = std::max(_count - 1, 0);
+    _due = CoinsManager::instance->Coins();
+    mistakes += !vehicle.IsCrashed();
+  }
+
+  void Compare(Vehicle&) { mistakes += CoinsManager::instance->Coins() != _due; }
+
+  int _count = 0;
+  int _due = 0;
+};
+
+/// Drives from stop to stop, and answers how many moving vehicles were in view on average.
+float Roam(Player& child, RandomStream& whim, float seconds, const Manner& manner) {
+  const std::vector<RoadCoordinates> stops = CityMap::Get().Stops();
+  const float end = Time::Now() + seconds;
+  float seen = 0.f;
+  float frames = 0.f;
+  while (Time::Now() < end) {
+    const RoadCoordinates goal = stops[static_cast<std::size_t>(whim.Range(0, static_cast<int>(stops.size())))];
+    const auto isGoal = [goal](const Road& road) { return road.coordinates == goal; };
+    const auto countUntilThere = [&] {
+      seen += static_cast<float>(std::ranges::count_if(Vehicles(), IsSeenMoving));
+      ++frames;
+      return Time::Now() >= end || isGoal(*CarController::instance->currentRoad);
+    };
+    DriveTowardUntil(child, isGoal, "the car is at a stop", countUntilThere, manner);
+  }
+  return seen / frames;
+}
+
+void QuarterOfAnHour(Player& child) {
+  constexpr float kThreeMinutes = 180.f;
+  EnterGame(child);
+  const Ref<Ledger> ledger = GameObject::Create("Ledger").Add<Ledger>();
+  ExpectOrderlyTraffic(child);
+  RandomStream whim(static_cast<std::uint64_t>(Random::Range(0, 1'000'000)));
+  child.Shot("start");
+
+  const Manner carefully{.speed = 0.f};
+  const float atFirst = Roam(child, whim, kThreeMinutes, carefully);
+  for (int picture = 1; picture <= 6; ++picture) {
+    Roam(child, whim, kThreeMinutes / 6.f, {});
+    child.Shot(fmt::format("street-{}", picture));
+  }
+
+  const int hitsSoFar = ledger->hits;
+  const Manner weaving{.side = [] { return std::sin(Time::Now()); }};
+  DriveOnUntil(
+      child, "a vehicle is hit", [&] { return ledger->hits > hitsSoFar; }, weaving);
+  child.Wait(0.2f);
+  child.Shot("crash");
+  Roam(child, whim, kThreeMinutes, weaving);
+
+  // Standing, for longer than any vehicle may wait.
+  DriveOnUntil(
+      child, "the crash is out of sight",
+      [] { return std::ranges::none_of(Vehicles(), [](Ref<Vehicle> vehicle) { return vehicle->IsCrashed(); }); },
+      carefully);
+  StopCar(child);
+  child.Wait(kThreeMinutes / 2.f);
+  child.Shot("standing");
+  Roam(child, whim, kThreeMinutes / 2.f, {});
+
+  const float atLast = Roam(child, whim, kThreeMinutes, carefully);
+  fmt::print("Moving vehicles in view: {:.1f} at first, {:.1f} at last; {} near misses, {} hits, {} coins\n", atFirst,
+             atLast, ledger->nearMisses, ledger->hits, ledger->coinsPaid);
+  child.Expect(atFirst >= 2.f, "the streets are busy");
+  child.Expect(atLast >= atFirst * 0.8f, "the streets are as busy as at the start");
+  child.Expect(ledger->coinsPaid >= 20 && ledger->hits >= 20, "there were near misses and crashes in plenty");
+  child.Expect(ledger->mistakes == 0, "every fifth near miss paid a coin, and every crash took one off the count");
+}
+
+const Scenario traffic("traffic", {{.prepare = SkipTutorial, .play = QuarterOfAnHour}});
+
+}  // namespace

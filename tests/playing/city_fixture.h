@@ -6,14 +6,16 @@
 #include "game/driving/pools/pool_manager.h"
 #include "game/driving/roads/navigation_controller.h"
 #include "game/shell/coins/coins_manager.h"
+#include "game/world/traffic/vehicle_trafic_system.h"
 #include "tools/playtest/skills/driving.h"
 
-/// The real game scene, past the tutorial, with no mission and nothing lying on the roads. Unlike a scenario, a test
-/// may reach into it. Any error line fails the test.
+/// The real game scene, past the tutorial, with no mission, no traffic and nothing lying on the roads. Unlike a
+/// scenario, a test may reach into it. Any error line fails the test.
 class CityTest : public testing::Test {
  protected:
   CityTest() {
     EnterGame(child);
+    Wexo::Traffic::VehicleTraficSystem::Instance->EnableOrDisableTraffic(false, true);
     child.Wait(0.5f);
     for (const char* name : {PoolNames::kCoins, PoolNames::kChests}) PoolNamed(name).ReturnToPoolEverything();
   }

@@ -89,6 +89,7 @@ void RideIsRememberedAndCanBeRepeated(Player& child) {
 void TaxiTimeout(Player& child) {
   StartMission(child, MissionType::Taxi);
   const int balance = CoinsManager::instance->Coins();
+  const int earlierNearMisses = child.CountLogged(">REWARD<");
   child.Expect(!child.WaitAtMost(58.f, IsResultOpen), "the passenger waits for a minute");
   child.Shot("last-seconds");
   child.WaitUntil("the time is up", IsFailedWindowOpen, 3.f);
@@ -97,7 +98,7 @@ void TaxiTimeout(Player& child) {
   child.Expect(!Passenger().ActiveSelf() && !Player::Find("TaxiPointer"), "the passenger and the pointer have gone");
 
   CloseResult(child);
-  const int paidForPassingTraffic = child.CountLogged(">REWARD<") / 5;
+  const int paidForPassingTraffic = (child.CountLogged(">REWARD<") - earlierNearMisses) / 5;
   child.Expect(CoinsManager::instance->Coins() == balance + paidForPassingTraffic, "a failed ride pays nothing");
   child.Expect(!GameSettings::IsMissionOfTypeCompleted(MissionType::Taxi), "a failed ride does not count");
   DriveTo(child, MissionsController::instance->currentStartPoint);

@@ -35,6 +35,13 @@ bool IsSeenMoving(Ref<Vehicle> vehicle) {
          Distance(vehicle->transform.Position(), CarController::instance->transform.Position()) < kHorizon;
 }
 
+/// Traffic rightly queues behind a crash, and before a car that stands in its lane.
+bool AreLanesClear() {
+  const CarController& car = *CarController::instance;
+  return car.currentRoad->isAllowedToStop && std::abs(car.sideOffset()) < 0.1f &&
+         std::ranges::none_of(Vehicles(), [](Ref<Vehicle> vehicle) { return vehicle->IsCrashed(); });
+}
+
 /// From now on the scenario fails when a vehicle leaves its lane or jerks round, or stands longer than lights explain.
 void ExpectOrderlyTraffic(Player& child) {
   constexpr float kLongestWaitSeconds = 30.f;
@@ -156,11 +163,10 @@ void QuarterOfAnHour(Player& child) {
   Roam(child, whim, kThreeMinutes, weaving);
 
   // Standing, for longer than any vehicle may wait.
-  DriveOnUntil(
-      child, "the crash is out of sight",
-      [] { return std::ranges::none_of(Vehicles(), [](Ref<Vehicle> vehicle) { return vehicle->IsCrashed(); }); },
-      carefully);
-  StopCar(child);
+  do {
+    DriveOnUntil(child, "nothing is in the traffic's way", AreLanesClear, carefully);
+    StopCar(child);
+  } while (!AreLanesClear());
   child.Wait(kThreeMinutes / 2.f);
   child.Shot("standing");
   Roam(child, whim, kThreeMinutes / 2.f, {});

@@ -20,7 +20,11 @@ constexpr Vec3 kBumperSize{1.8f, 1.8f, 10.f};
 constexpr Vec3 kBumperPlace{0.f, 0.5f, 7.f};
 /// Shorter than a small child's patience.
 constexpr float kSecondsOutOfReach = 12.f;
-constexpr float kCaptureSeconds = 5.f;
+/// It fits between two bumps into the traffic.
+constexpr float kCaptureSeconds = 3.f;
+/// When the criminals reach a stop, the player must be past the junction before it. From further behind, the new route
+/// would lead the player down another street.
+constexpr float kCityLead = 17.f;
 
 /// Keeps a model's wheels on the road, whatever height the car drives at, and makes an entrance.
 class Undercarriage final : public Component {
@@ -76,7 +80,7 @@ void BuildCar(GameCast& cast) {
   car.Add<BoxCollider>(kBodySize, kUp * 0.5f);
   AddTurnSensor(car);
   car.AddAs(cast.criminals,
-            CriminalsAutopilot::Setup{.distanceToPlayerCity = 22.f,
+            CriminalsAutopilot::Setup{.distanceToPlayerCity = kCityLead,
                                       .sideSpeed = 2.5f,
                                       .highwayBeforeCaptureDelay = kSecondsOutOfReach,
                                       .carsLayerMask = Physics::MaskOf(Layers::kHighwayCars),
@@ -103,10 +107,10 @@ SpriteRenderer& BuildRadar(GameObject& zone, float radius) {
 /// A robber's face in a ring, leaning back to look at the camera. Answers with the ring.
 Image& BuildRing(GameObject& holder) {
   constexpr float kSide = 200.f;
-  constexpr float kWorldSide = 3.4f;
+  constexpr float kWorldSide = 4.2f;
   GameObject& canvas = holder.CreateChild("Canvas");
   canvas.Add<Canvas>(RenderMode::WorldSpace);
-  canvas.transform.SetLocalPosition(kUp * 4.3f).SetLocalEulerAngles({20.f, 0.f, 0.f}).SetLocalScale(kWorldSide / kSide);
+  canvas.transform.SetLocalPosition(kUp * 4.6f).SetLocalEulerAngles({20.f, 0.f, 0.f}).SetLocalScale(kWorldSide / kSide);
   Ui::Picture(canvas, "Robber", "police/robber", kSide);
   return Ui::Picture(canvas, "Fill", "police/ring", kSide).Get<Image>().SetFillMethod(Image::FillMethod::Clockwise);
 }
@@ -118,7 +122,7 @@ void BuildCaptureZone(GameCast& cast) {
   const float radius = CriminalsCaptureZone::RadiusFor(cast.criminals->maxAllowedDistanceToPlayerHighway());
   zone.AddAs(cast.captureZone, CriminalsCaptureZone::Setup{.captureTime = kCaptureSeconds,
                                                            .criminalInRangeColor = Color::Hex(0x5BFF8A),
-                                                           .criminalOutsideRangeColor = Color::Hex(0x8FE6FF),
+                                                           .criminalOutsideRangeColor = Color::Hex(0xFFFFFF),
                                                            .criminalsCarTransform = cast.criminals->transform,
                                                            .playersCarTransform = cast.carObject.transform,
                                                            .radarSpriteRederer = BuildRadar(zone, radius),

@@ -14,9 +14,9 @@ using Garage = Ref<ShopGarage::CarSaveController>;
 // The raids are seen from behind the chase, which ends at the roadblock.
 constexpr Vec3 kRoadblockPlace{0.f, 0.f, 10.f};
 constexpr Vec3 kCornered{0.6f, 0.f, 5.f};
-constexpr Vec3 kPoliceStop{-3.6f, 0.f, -4.6f};
-constexpr Vec3 kOfficersPost{-1.1f, 0.f, -5.2f};
-constexpr Vec3 kCagePlace{2.6f, 0.f, -3.8f};
+constexpr Vec3 kPoliceStop{-3.2f, 0.f, -4.6f};
+constexpr Vec3 kOfficersPost{-0.8f, 0.f, -5.2f};
+constexpr Vec3 kCagePlace{2.7f, 0.f, -3.8f};
 constexpr Timeline::View kFaceOff{{-0.2f, 6.2f, -18.5f}, {-0.2f, 1.9f, -4.f}};
 constexpr Timeline::View kCloserFaceOff{{0.6f, 5.4f, -15.5f}, {0.4f, 1.9f, -4.f}};
 constexpr float kRaidSeconds = 9.6f;

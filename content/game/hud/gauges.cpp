@@ -1,5 +1,6 @@
 #include "content/game/hud/parts.h"
 #include "content/palette.h"
+#include "game/missions/flow/missions_controller.h"
 
 namespace Content::Hud {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 using namespace Ui;
 
 /// The middle of whichever gauge a mission shows, from the upper left corner. The board is away meanwhile.
-constexpr Vec2 kGaugePlace{165.f, -76.f};
+constexpr Vec2 kGaugePlace{185.f, -78.f};
 
 /// The dials are drawn 200 wide.
 constexpr float kDialScale = 0.9f;
@@ -38,17 +39,23 @@ void AddSpeedometer(Widget edges, Parts& parts) {
 void AddTimer(Widget edges, Parts& parts) {
   const Vec2 origin = kGaugePlace - UIManager::kTimerPlace;
   const Widget holder = Group(edges, "TimerOrigin", {}).At(Anchor::UpperLeft, origin.x, origin.y);
-  const Widget timer = Picture(holder, "Timer", "hud/taxi_timer", {270.f, 108.f}).Hidden();
+  const Widget timer = Picture(holder, "Timer", "hud/timer/taxi", {240.f, 90.f}).Hidden();
   parts.timerPanel = timer;
   parts.timerPanelImage = timer;
-  parts.timerText = Label(timer, "Time", "", 48.f, {140.f, 64.f}).At(40.f, 0.f);
-  parts.taxiMissionTimerSprite = Sprite::Load("hud/taxi_timer");
-  parts.criminalCarTimerSprite = Sprite::Load("hud/police_timer");
+  parts.timerText = Label(timer, "Time", "", 52.f, {150.f, 68.f}).At(28.f, 2.f);
+  parts.taxiMissionTimerSprite = Sprite::Load("hud/timer/taxi");
+  parts.criminalCarTimerSprite = Sprite::Load("hud/timer/police");
+
+  // The badge is a picture of its own, so that it stays bright while the plate darkens.
+  const Widget badge = Group(timer, "Badge", {}).At(Anchor::MiddleLeft, 16.f, 4.f);
+  badge.Add<Alternatives>([] { return MissionsController::CurrentMission() == MissionType::Taxi ? "Clock" : "Robber"; });
+  Picture(badge, "Clock", "hud/timer/clock", 116.f);
+  Picture(badge, "Robber", "hud/timer/robber", 120.f);
 }
 
 void AddWaterGauge(Widget edges, Parts& parts) {
   const Widget gauge =
-      Group(edges, "WaterGauge", {}).At(Anchor::UpperLeft, kGaugePlace.x + 50.f, kGaugePlace.y).Hidden();
+      Group(edges, "WaterGauge", {}).At(Anchor::UpperLeft, kGaugePlace.x + 30.f, kGaugePlace.y).Hidden();
   parts.waterGatheringPanel = gauge;
   parts.waterGatheringSlider = ProgressBar(gauge, "Level", {300.f, 62.f}, Hue::Blue).At(28.f, -6.f);
   parts.waterDropImage = Picture(gauge, "Drop", "hud/drop", 112.f).At(-140.f, 2.f);
@@ -57,7 +64,7 @@ void AddWaterGauge(Widget edges, Parts& parts) {
 
 void AddBagCounter(Widget edges, Parts& parts) {
   const Widget counter =
-      Pill(edges, "BagCounter", {260.f, 72.f}).At(Anchor::UpperLeft, kGaugePlace.x + 20.f, kGaugePlace.y).Hidden();
+      Pill(edges, "BagCounter", {260.f, 72.f}).At(Anchor::UpperLeft, kGaugePlace.x, kGaugePlace.y).Hidden();
   parts.moneyBagsGatheringPanel = counter;
   parts.moneyGatheringText = Label(counter, "Count", "", 42.f, {168.f, 60.f}).At(28.f, 0.f);
   parts.pickedBagsTarget = Picture(counter, "Bag", "hud/money_bag", 108.f).At(Anchor::MiddleLeft, 22.f, 6.f);

@@ -12,8 +12,10 @@ namespace {
 using namespace Ui;
 
 /// The finger's strokes are 300 long: this keeps them beside the car.
-constexpr float kStrokeScale = 0.6f;
+constexpr float kStrokeScale = 0.5f;
 constexpr float kFingerHeight = 170.f;
+/// From the upper left corner.
+constexpr Vec2 kBarPlace{320.f, -70.f};
 
 const char* BadgeOf(TutorialState step) {
   switch (step) {
@@ -26,30 +28,45 @@ const char* BadgeOf(TutorialState step) {
 
 /// From a picture of what to do, to a star.
 Widget AddBar(Widget edges, Ref<TutorialController> tutorial) {
-  const Widget bar = ProgressBar(edges, "TutorialBar", {400.f, 54.f}).At(Anchor::UpperLeft, 310.f, -66.f).Hidden();
+  const Widget bar = ProgressBar(edges, "TutorialBar", {420.f, 62.f}).At(Anchor::UpperLeft, kBarPlace.x, kBarPlace.y).Hidden();
   Picture(bar, "Star", Icon::kStar, 92.f).At(Anchor::MiddleRight, 14.f, 4.f);
   const Widget badge = Picture(bar, "Badge", "kit/round/purple", 104.f).At(Anchor::MiddleLeft, -34.f, -2.f);
   badge.Add<Hud::Alternatives>([tutorial] { return BadgeOf(tutorial->CurrentState()); });
-  for (const char* step : {"touch", "faster", "turn"})
-    Picture(badge, step, fmt::format("hud/steps/{}", step), 66.f).At(0.f, 4.f);
+  for (const char* step : {"touch", "faster", "turn"}) {
+    Picture(badge, step, fmt::format("hud/steps/{}", step), 66.f).At(0.f, 4.f);}
   Picture(badge, "coin", Icon::kCoin, 68.f).At(0.f, 4.f);
   return bar;
 }
 
-/// A pale taxi that noses round the corner behind a green arrow.
+/// A joystick's knob that the finger pushes along.
+class PushedKnob final : public Component {
+ public:
+  explicit PushedKnob(Ref<Transform> finger) : _finger(finger) {}
+
+ private:
+  void LateUpdate() override { transform.SetPosition(_finger->Position()); }
+
+  Ref<Transform> _finger;
+};
+
+/// Upright, and pointing along +z.
+Model TurnArrow() {
+  const Outline outline = Outlines::Rounded(
+      {{1.6f, 0.f}, {0.f, 1.3f}, {0.f, 0.52f}, {-1.4f, 0.52f}, {-1.4f, -0.52f}, {0.f, -0.52f}, {0.f, -1.3f}}, 0.2f);
+  const Model rim = Silhouette(outline, 0.24f, Palette::kWhite).Scaled({1.f, 1.22f, 1.18f});
+  return (rim + Silhouette(outline, 0.4f, Palette::kGreen, 0.08f)).Glowing(0.8f);
+}
+
+/// A pale taxi that noses round the corner under an arrow.
 GameObject& BuildGhostCar() {
-  constexpr Vec3 kOnRoad{0.f, -0.29f, 0.f};
-  static const ModelMeshes kArrow =
-      Extrusion(Outlines::Rounded(
-                    {{0.f, 1.f}, {1.3f, -0.3f}, {0.8f, -0.8f}, {0.f, 0.f}, {-0.8f, -0.8f}, {-1.3f, -0.3f}}, 0.15f),
-                0.3f, Palette::kGreen, 0.06f)
-          .Pitched(90.f)
-          .Glowing(0.7f);
+  constexpr Vec3 kOnRoad{0.f, -TutorialController::kGhostCarHeight, 0.f};
+  static const ModelMeshes kArrow = TurnArrow();
+  static const MaterialPtr kPale = MakeMaterial({.color = Colors::kWhite.WithAlpha(0.7f), .emission = Color::Hex(0x38485C), .blend = Blend::Alpha});
   GameObject& ghost = GameObject::Create("TurnHelperCar");
-  GameObject& mover = ghost.CreateChild("Mover", kOnRoad - kForward * 1.2f);
-  mover.Add<FloatingObject>(FloatingObject::Setup{kOnRoad + kForward * 0.4f, 2.4f, Ease::InOutSine});
-  AddModel(mover.CreateChild("Taxi"), Cars::Garage().front().design.body).tint = Colors::kWhite.WithAlpha(0.6f);
-  AddPart(mover, "Arrow", kArrow, {0.f, 0.6f, 3.f});
+  GameObject& mover = ghost.CreateChild("Mover", kOnRoad - kForward * 1.4f);
+  mover.Add<FloatingObject>(FloatingObject::Setup{kOnRoad + kForward * 0.2f, 2.4f, Ease::InOutSine});
+  AddModel(mover.CreateChild("Taxi"), Cars::Garage().front().design.body).material = kPale;
+  AddPart(mover, "Arrow", kArrow, {0.f, 4.f, 0.4f});
   ghost.SetActive(false);
   return ghost;
 }
@@ -57,31 +74,24 @@ GameObject& BuildGhostCar() {
 }  // namespace
 
 void BuildTutorial(GameCast& cast) {
-  const Widget overlay = SafeArea(cast.screen).Hidden();
-  overlay.object.SetName("Tutorial");
+  TutorialController::Setup setup{.turnHelperCar = BuildGhostCar(), .tapTutorialSpeed = 0.7f, .axcelerationSpeed = 0.8f, .countOfTutorialTurns = 3, .countOfTutorialCoins = 5};
+  const Widget overlay = Group(cast.screen, "Tutorial").Hidden();
+  const Widget edges = SafeArea(overlay);
+  setup.tutorialPanel = overlay;
+  setup.stateSlider = AddBar(edges, cast.tutorial);
+  setup.tipText = Label(edges, "Tip", "", 30.f, {340.f, 46.f}).At(Anchor::UpperLeft, kBarPlace.x, kBarPlace.y).Hidden();
 
-  const Widget stage = Group(overlay, "Stage", {}).At(Anchor::LowerCenter, 330.f, 210.f);
+  const Widget stage = Group(edges, "Stage", {}).At(Anchor::LowerCenter, 340.f, 215.f);
   stage.object.transform.SetLocalScale(kStrokeScale);
-  const Widget pad = Picture(stage, "Pad", "hud/steps/pad", 200.f / kStrokeScale);
-  SkeletonAnimation& finger = Figures::AddInterfaceFinger(stage.object, kFingerHeight / kStrokeScale);
+  const Widget pad = Picture(stage, "Pad", "hud/steps/pad", 210.f / kStrokeScale);
+  setup.joystickObject = pad;
+  setup.fingerSkeleton = Figures::AddInterfaceFinger(stage.object, kFingerHeight / kStrokeScale);
+  Picture(pad, "Knob", "driving/joystick_knob", 92.f / kStrokeScale).Add<PushedKnob>(setup.fingerSkeleton->transform);
 
   // The finger rests on the lower edge of the first panel, and leaves its picture in view.
   const Vec2 board = Hud::kFirstPanelPlace + Vec2(24.f, -34.f) - TutorialController::kBoardTapOffset;
-  GameObject::Create("TutorialController")
-      .AddAs(
-          cast.tutorial,
-          TutorialController::Setup{
-              .fingerSkeleton = finger,
-              .tutorialPanel = overlay,
-              .joystickObject = pad,
-              .stateSlider = AddBar(overlay, cast.tutorial),
-              .tipText = Label(overlay, "Tip", "", 34.f, {400.f, 50.f}).At(Anchor::UpperLeft, 320.f, -124.f).Hidden(),
-              .turnHelperCar = BuildGhostCar(),
-              .chosingMissionHelperPosition = Group(overlay, "BoardHint", {}).At(Anchor::UpperLeft, board.x, board.y),
-              .tapTutorialSpeed = 0.7f,
-              .axcelerationSpeed = 0.8f,
-              .countOfTutorialTurns = 3,
-              .countOfTutorialCoins = 5});
+  setup.chosingMissionHelperPosition = Group(edges, "BoardHint", {}).At(Anchor::UpperLeft, board.x, board.y);
+  GameObject::Create("TutorialController").AddAs(cast.tutorial, setup);
 }
 
 }  // namespace Content

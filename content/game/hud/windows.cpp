@@ -1,5 +1,6 @@
 #include "content/figures/figures.h"
 #include "content/game/hud/parts.h"
+#include "content/menu/settings.h"
 #include "framework/services/localization/language_text.h"
 #include "game/missions/flow/missions_controller.h"
 
@@ -9,6 +10,7 @@ namespace {
 using namespace Ui;
 using Lumo::Localization::LanguageTextKey;
 using Lumo::Utils::NameOf;
+namespace Skins = Figures::Skins;
 
 constexpr Vec2 kWindowSize{820.f, 480.f};
 constexpr Vec2 kMainButtonSize{250.f, 124.f};
@@ -19,16 +21,22 @@ constexpr Vec2 kRightPavement{250.f, -150.f};
 
 struct Service {
   MissionType mission;
-  const char* titleKey;
+  /// Ends the names of its title's key and picture.
+  const char* name;
   const char* driverSkin;
+  /// Who cheers the driver up after a failure.
+  const char* friendSkin;
 };
 
-constexpr std::array kServices{Service{MissionType::Taxi, "mission_taxi", Figures::Skins::kTaxiDriver},
-                               Service{MissionType::Police, "mission_police", Figures::Skins::kOfficer},
-                               Service{MissionType::FireFight, "mission_fire", Figures::Skins::kFirefighter}};
+constexpr std::array kServices{Service{MissionType::Taxi, "taxi", Skins::kTaxiDriver, "BunnyMama"},
+                               Service{MissionType::Police, "police", Skins::kOfficer, Skins::kPandaGuard},
+                               Service{MissionType::FireFight, "fire", Skins::kFirefighter, Skins::kMascot}};
 
-void AddTitle(Widget parent, const char* key) {
-  Ribbon(parent, "Title", "").Child("Text").Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = key});
+void Translate(Widget label, std::string key) { label.Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = std::move(key)}); }
+
+void AddTitle(Widget panel, const Service& service, std::string key) {
+  const Widget ribbon = Picture(panel, "Title", fmt::format("missions/titles/{}", service.name), {620.f, 120.f});
+  Translate(Label(ribbon.At(Anchor::UpperCenter, 0.f, -16.f), "Text", "", 48.f, {350.f, 66.f}).At(0.f, 14.f), std::move(key));
 }
 
 /// It looks toward the middle.
@@ -39,10 +47,11 @@ void AddAnimal(Widget parent, const char* skin, const char* animation, Vec2 plac
 
 /// What the mission is about, without a word.
 void AddErrand(Widget story, MissionType mission) {
-  if (mission == MissionType::Taxi) return AddAnimal(story, "BunnyMama", "wave", kRightPavement);
-  if (mission == MissionType::Police)
-    return AddAnimal(story, Figures::Skins::kRaccoonRobber, "sneakWithSack", kRightPavement);
-  Picture(story, "House", "hud/burning_house", {184.f, 250.f}).At(kRightPavement.x, kRightPavement.y + 120.f);
+  switch (mission) {
+    case MissionType::Taxi: return AddAnimal(story, "BunnyMama", "wave", kRightPavement);
+    case MissionType::Police: return AddAnimal(story, Skins::kRaccoonRobber, "sneakWithSack", kRightPavement);
+    default: Picture(story, "House", "hud/burning_house", {184.f, 250.f}).At(kRightPavement.x, kRightPavement.y + 120.f);
+  }
 }
 
 Widget AddStreetPanel(Widget window) {
@@ -58,7 +67,6 @@ Widget AddMainButton(Widget panel, std::string name, std::string_view icon) {
 }  // namespace
 
 void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
-  const Action<> close = Calling(hud, &UIManager::CloseStartMissionPanelButton);
   const Widget window = Backdrop(screen, "StartPanel").Hidden();
   const Widget panel = AddStreetPanel(window);
   const Widget stories = Group(panel, "Stories").With<Alternatives>([hud] { return NameOf(hud->MissionToConfirm()); });
@@ -66,11 +74,11 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
     const Widget story = Group(stories, NameOf(service.mission)).Hidden();
     AddAnimal(story, service.driverSkin, "cheer", kLeftPavement);
     AddErrand(story, service.mission);
-    AddTitle(story, service.titleKey);
+    AddTitle(story, service, fmt::format("mission_{}", service.name));
   }
   const Widget car = Picture(panel, "Car", "", 0.f).At(0.f, -30.f).Breathing(0.025f);
   car.Get<Image>().unitsPerPixel = 0.45f;
-  CloseButton(panel).OnClick(close);
+  CloseButton(panel).OnClick(Calling(hud, &UIManager::CloseStartMissionPanelButton));
 
   parts.startMissionPanel = window;
   parts.startMissionImage = car;
@@ -84,13 +92,13 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
 void AddFailedWindow(Widget screen, Parts& parts) {
   const Widget window = Backdrop(screen, "MissionFailed").OnClick({}).Hidden();
   const Widget panel = AddStreetPanel(window);
-  const Widget drivers =
-      Group(panel, "Drivers").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
+  const Widget stories = Group(panel, "Stories").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
   for (const Service& service : kServices) {
-    AddAnimal(Group(drivers, NameOf(service.mission)).Hidden(), service.driverSkin, "sad", kLeftPavement);
+    const Widget story = Group(stories, NameOf(service.mission)).Hidden();
+    AddAnimal(story, service.driverSkin, "sad", kLeftPavement);
+    AddAnimal(story, service.friendSkin, "wave", kRightPavement);
+    AddTitle(story, service, "mission_failed");
   }
-  AddAnimal(panel, Figures::Skins::kMascot, "wave", kRightPavement);
-  AddTitle(panel, "mission_failed");
 
   parts.missionFailedPanel = window;
   parts.failedMissionPanelFader = window;
@@ -104,12 +112,13 @@ void AddFailedWindow(Widget screen, Parts& parts) {
 
 void AddPauseMenu(Widget screen, Ref<UIManager> hud, Parts& parts) {
   const Widget window = Backdrop(screen, "PauseMenu").Hidden();
-  const Widget panel = Panel(window, "Panel", {720.f, 480.f}).At(0.f, -10.f).PoppingIn();
-  AddTitle(panel, "pause");
-  const Widget choices = Row(panel, "Choices", 44.f).At(0.f, 62.f);
-  RoundButton(choices, "Menu", Icon::kHome, Hue::Blue, 136.f).OnClick(Calling(hud, &UIManager::MenuButton));
-  RoundButton(choices, "Resume", Icon::kPlay, Hue::Green, 196.f).OnClick(Calling(hud, &UIManager::ResumeButton));
-  RoundButton(choices, "Reload", Icon::kReload, Hue::Orange, 136.f).OnClick(Calling(hud, &UIManager::ReloadButton));
+  const Widget panel = Panel(window, "Panel", {780.f, 530.f}).At(0.f, 20.f).PoppingIn();
+  Translate(Ribbon(panel, "Title", "").Child("Text"), "pause");
+  AddSettingsControls(panel).root.At(0.f, 24.f);
+  const Widget choices = Row(panel, "Choices", 56.f).At(Anchor::LowerCenter, 0.f, 8.f);
+  RoundButton(choices, "Menu", Icon::kHome, Hue::Blue, 128.f).OnClick(Calling(hud, &UIManager::MenuButton));
+  RoundButton(choices, "Resume", Icon::kPlay, Hue::Green, 176.f).OnClick(Calling(hud, &UIManager::ResumeButton));
+  RoundButton(choices, "Reload", Icon::kReload, Hue::Orange, 128.f).OnClick(Calling(hud, &UIManager::ReloadButton));
   parts.pausePanel = window;
 }
 

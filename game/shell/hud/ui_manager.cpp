@@ -155,6 +155,7 @@ void UIManager::DisabaleFailedMissionWindow() {
 }
 
 void UIManager::PauseButton() {
+  if (!_setup.pausePanel->ActiveSelf()) _wasDrivingBeforePause = TouchController::Active();
   _setup.pausePanel->SetActive(true);
   TouchController::SetActive(false);
 }
@@ -172,11 +173,14 @@ void UIManager::ResumeButton() {
 void UIManager::ResumeGame() {
   _setup.pausePanel->SetActive(false);
   Lumo::PauseManager::SetPause(false);
-  TouchController::SetActive(true);
+  // A cut-scene that had taken the wheel keeps it.
+  if (std::exchange(_wasDrivingBeforePause, true)) TouchController::SetActive(true);
 }
 
 void UIManager::ReloadButton() {
   Lumo::PauseManager::SetPause(false);
+  // No screen darkens on this way out, so nothing else would stop the old scene's sirens and voices.
+  Lumo::Audio::AudioControllerBase::ReleaseLeaveMusic();
   SceneManager::Load(Lumo::Utils::NameOf(Lumo::Scenes::Game));
 }
 

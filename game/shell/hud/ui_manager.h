@@ -229,6 +229,7 @@ class UIManager final : public Component {
   Ref<Pool> _waterDropUIPool;
   Ref<Pool> _moneyBagUIPool;
   int _lastMissionRewarded = 0;
+  bool _wasDrivingBeforePause = true;
 
   Ref<RectTransform> _speedometerArrow;
   bool _isSpeedometerActive = false;

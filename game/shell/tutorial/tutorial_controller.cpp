@@ -26,7 +26,6 @@ constexpr float kAcceleratingAbove = 0.7f;
 constexpr float kBarStepSeconds = 0.3f;
 constexpr float kSecondsBeforeCelebrating = 0.3f;
 constexpr float kGhostCarInset = 2.5f;
-constexpr float kGhostCarHeight = 0.29f;
 constexpr float kGhostCarSwingDegrees = 45.f;
 
 void AllowSteering(bool allowed) { TouchController::instance->SetNullifySideDelta(!allowed); }

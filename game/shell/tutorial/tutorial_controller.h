@@ -42,6 +42,8 @@ class TutorialController final : public Component {
 
   /// Where the finger taps, from `chosingMissionHelperPosition`.
   static constexpr Vec2 kBoardTapOffset{30.f, 60.f};
+  /// Of the ghost car's origin above the road.
+  static constexpr float kGhostCarHeight = 0.29f;
 
   static inline Ref<TutorialController> instance;
 

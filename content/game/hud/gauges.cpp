@@ -48,7 +48,8 @@ void AddTimer(Widget edges, Parts& parts) {
 
   // The badge is a picture of its own, so that it stays bright while the plate darkens.
   const Widget badge = Group(timer, "Badge", {}).At(Anchor::MiddleLeft, 16.f, 4.f);
-  badge.Add<Alternatives>([] { return MissionsController::CurrentMission() == MissionType::Taxi ? "Clock" : "Robber"; });
+  badge.Add<Alternatives>(
+      [] { return MissionsController::CurrentMission() == MissionType::Taxi ? "Clock" : "Robber"; });
   Picture(badge, "Clock", "hud/timer/clock", 116.f);
   Picture(badge, "Robber", "hud/timer/robber", 120.f);
 }

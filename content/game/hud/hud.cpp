@@ -2,6 +2,7 @@
 #include "content/game/hud/parts.h"
 #include "content/palette.h"
 #include "framework/core/interface/widgets/pause_buttons.h"
+#include "framework/services/audio/audio_widgets.h"
 #include "game/driving/pools/pool_manager.h"
 #include "game/missions/police/skip_cutscene_button.h"
 #include "game/shell/hud/floating_text.h"
@@ -45,6 +46,12 @@ void AddPauseButton(Widget edges, const GameCast& cast) {
       .Add<Lumo::PauseButton>(Lumo::PauseButton::Setup{.pause = true});
 }
 
+void AddClickSounds(Widget screen) {
+  for (const Ref<Button> button : screen.object.GetAllInChildren<Button>(Include::Inactive)) {
+    button->gameObject.GetOrAdd<Lumo::Audio::ButtonClickSound>();
+  }
+}
+
 }  // namespace
 
 void BuildHud(GameCast& cast) {
@@ -70,6 +77,8 @@ void BuildHud(GameCast& cast) {
   Hud::AddStartPanel(windows, cast.uiManager, parts);
   Hud::AddFailedWindow(windows, parts);
   Hud::AddPauseMenu(windows, cast.uiManager, parts);
+  AddClickSounds(edges);
+  AddClickSounds(windows);
 
   cast.screen.AddAs(cast.uiManager, std::move(parts));
 }

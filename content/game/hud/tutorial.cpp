@@ -28,12 +28,14 @@ const char* BadgeOf(TutorialState step) {
 
 /// From a picture of what to do, to a star.
 Widget AddBar(Widget edges, Ref<TutorialController> tutorial) {
-  const Widget bar = ProgressBar(edges, "TutorialBar", {420.f, 62.f}).At(Anchor::UpperLeft, kBarPlace.x, kBarPlace.y).Hidden();
+  const Widget bar =
+      ProgressBar(edges, "TutorialBar", {420.f, 62.f}).At(Anchor::UpperLeft, kBarPlace.x, kBarPlace.y).Hidden();
   Picture(bar, "Star", Icon::kStar, 92.f).At(Anchor::MiddleRight, 14.f, 4.f);
   const Widget badge = Picture(bar, "Badge", "kit/round/purple", 104.f).At(Anchor::MiddleLeft, -34.f, -2.f);
   badge.Add<Hud::Alternatives>([tutorial] { return BadgeOf(tutorial->CurrentState()); });
   for (const char* step : {"touch", "faster", "turn"}) {
-    Picture(badge, step, fmt::format("hud/steps/{}", step), 66.f).At(0.f, 4.f);}
+    Picture(badge, step, fmt::format("hud/steps/{}", step), 66.f).At(0.f, 4.f);
+  }
   Picture(badge, "coin", Icon::kCoin, 68.f).At(0.f, 4.f);
   return bar;
 }
@@ -61,7 +63,8 @@ Model TurnArrow() {
 GameObject& BuildGhostCar() {
   constexpr Vec3 kOnRoad{0.f, -TutorialController::kGhostCarHeight, 0.f};
   static const ModelMeshes kArrow = TurnArrow();
-  static const MaterialPtr kPale = MakeMaterial({.color = Colors::kWhite.WithAlpha(0.7f), .emission = Color::Hex(0x38485C), .blend = Blend::Alpha});
+  static const MaterialPtr kPale =
+      MakeMaterial({.color = Colors::kWhite.WithAlpha(0.7f), .emission = Color::Hex(0x38485C), .blend = Blend::Alpha});
   GameObject& ghost = GameObject::Create("TurnHelperCar");
   GameObject& mover = ghost.CreateChild("Mover", kOnRoad - kForward * 1.4f);
   mover.Add<FloatingObject>(FloatingObject::Setup{kOnRoad + kForward * 0.2f, 2.4f, Ease::InOutSine});
@@ -74,7 +77,11 @@ GameObject& BuildGhostCar() {
 }  // namespace
 
 void BuildTutorial(GameCast& cast) {
-  TutorialController::Setup setup{.turnHelperCar = BuildGhostCar(), .tapTutorialSpeed = 0.7f, .axcelerationSpeed = 0.8f, .countOfTutorialTurns = 3, .countOfTutorialCoins = 5};
+  TutorialController::Setup setup{.turnHelperCar = BuildGhostCar(),
+                                  .tapTutorialSpeed = 0.7f,
+                                  .axcelerationSpeed = 0.8f,
+                                  .countOfTutorialTurns = 3,
+                                  .countOfTutorialCoins = 5};
   const Widget overlay = Group(cast.screen, "Tutorial").Hidden();
   const Widget edges = SafeArea(overlay);
   setup.tutorialPanel = overlay;

@@ -32,11 +32,14 @@ constexpr std::array kServices{Service{MissionType::Taxi, "taxi", Skins::kTaxiDr
                                Service{MissionType::Police, "police", Skins::kOfficer, Skins::kPandaGuard},
                                Service{MissionType::FireFight, "fire", Skins::kFirefighter, Skins::kMascot}};
 
-void Translate(Widget label, std::string key) { label.Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = std::move(key)}); }
+void Translate(Widget label, std::string key) {
+  label.Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = std::move(key)});
+}
 
 void AddTitle(Widget panel, const Service& service, std::string key) {
   const Widget ribbon = Picture(panel, "Title", fmt::format("missions/titles/{}", service.name), {620.f, 120.f});
-  Translate(Label(ribbon.At(Anchor::UpperCenter, 0.f, -16.f), "Text", "", 48.f, {350.f, 66.f}).At(0.f, 14.f), std::move(key));
+  Translate(Label(ribbon.At(Anchor::UpperCenter, 0.f, -16.f), "Text", "", 48.f, {350.f, 66.f}).At(0.f, 14.f),
+            std::move(key));
 }
 
 /// It looks toward the middle.
@@ -50,7 +53,8 @@ void AddErrand(Widget story, MissionType mission) {
   switch (mission) {
     case MissionType::Taxi: return AddAnimal(story, "BunnyMama", "wave", kRightPavement);
     case MissionType::Police: return AddAnimal(story, Skins::kRaccoonRobber, "sneakWithSack", kRightPavement);
-    default: Picture(story, "House", "hud/burning_house", {184.f, 250.f}).At(kRightPavement.x, kRightPavement.y + 120.f);
+    default:
+      Picture(story, "House", "hud/burning_house", {184.f, 250.f}).At(kRightPavement.x, kRightPavement.y + 120.f);
   }
 }
 
@@ -92,7 +96,8 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
 void AddFailedWindow(Widget screen, Parts& parts) {
   const Widget window = Backdrop(screen, "MissionFailed").OnClick({}).Hidden();
   const Widget panel = AddStreetPanel(window);
-  const Widget stories = Group(panel, "Stories").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
+  const Widget stories =
+      Group(panel, "Stories").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
   for (const Service& service : kServices) {
     const Widget story = Group(stories, NameOf(service.mission)).Hidden();
     AddAnimal(story, service.driverSkin, "sad", kLeftPavement);

@@ -54,7 +54,8 @@ TEST_F(MissionBoard, RemindsOfTheFirstUncompletedMissionEvery21SecondsAndRenewsI
 
 TEST_F(MissionBoard, RotatesOnceEveryMissionIsCompleted) {
   CompleteEveryMission();
-  for (const auto& order : {std::vector{Police, Taxi, FireFight}, {Taxi, FireFight, Police}, {FireFight, Police, Taxi}}) {
+  for (const auto& order :
+       {std::vector{Police, Taxi, FireFight}, {Taxi, FireFight, Police}, {FireFight, Police, Taxi}}) {
     Hud().MakeAvailableNextMission(true);
     WaitOutHighlight();
     EXPECT_EQ(Offer(), order.front());

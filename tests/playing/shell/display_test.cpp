@@ -1,6 +1,6 @@
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/render/screen.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "game/driving/input/touch_controller.h"
@@ -48,7 +48,8 @@ class Display : public CityTest {
         EXPECT_TRUE(isBelow({}, low) && isBelow(high, Screen::Size())) << name << " is cut off at " << width;
         for (const std::string_view other : names) {
           const auto [otherLow, otherHigh] = ExtentOf(other);
-          EXPECT_EQ(isBelow(low, otherHigh) && isBelow(otherLow, high), name == other) << name << ", " << other << " at " << width;
+          EXPECT_EQ(isBelow(low, otherHigh) && isBelow(otherLow, high), name == other)
+              << name << ", " << other << " at " << width;
         }
       }
     }

@@ -41,7 +41,8 @@ TEST_F(Lesson, TurnsAndCoinsAreCountedOnlyInTheirOwnSteps) {
   EXPECT_EQ(Bar(), 0.f);
   for (int coin = 0; coin < 7; ++coin) Coins().CheckCoinsPicking();
   EXPECT_EQ(Tip(), "Collect coins: 5/5");
-  child.WaitUntil("the lesson is celebrated", [] { return bool(Player::Find("MissionComplete")); }, 1.f);
+  child.WaitUntil(
+      "the lesson is celebrated", [] { return bool(Player::Find("MissionComplete")); }, 1.f);
 }
 
 TEST_F(Lesson, TheGhostCarStandsInTheCornerAndAlternatesWhereBothSidesAreOpen) {
@@ -53,9 +54,9 @@ TEST_F(Lesson, TheGhostCarStandsInTheCornerAndAlternatesWhereBothSidesAreOpen) {
     float yaw;
   };
   const std::vector<Case> inTurn{
-      {N, W, {-2.5f, -2.5f}, -45.f},     {N, E | W, {2.5f, -2.5f}, 45.f},   {E, N | S, {-2.5f, 2.5f}, 45.f},
-      {E, N | S, {-2.5f, -2.5f}, 135.f}, {S, W, {-2.5f, 2.5f}, -135.f},     {S, N | S, {0.f, 0.f}, 0.f},
-      {S, E | W, {2.5f, 2.5f}, -225.f},  {W, N | S, {2.5f, 2.5f}, -45.f},   {W, N | S, {2.5f, -2.5f}, -135.f}};
+      {N, W, {-2.5f, -2.5f}, -45.f},     {N, E | W, {2.5f, -2.5f}, 45.f}, {E, N | S, {-2.5f, 2.5f}, 45.f},
+      {E, N | S, {-2.5f, -2.5f}, 135.f}, {S, W, {-2.5f, 2.5f}, -135.f},   {S, N | S, {0.f, 0.f}, 0.f},
+      {S, E | W, {2.5f, 2.5f}, -225.f},  {W, N | S, {2.5f, 2.5f}, -45.f}, {W, N | S, {2.5f, -2.5f}, -135.f}};
   Road& tile = *Car().currentRoad;
   Transform& ghost = GameObject::Create("Ghost").transform;
   for (const auto& [moving, exits, offset, yaw] : inTurn) {

@@ -41,7 +41,8 @@ void LearnToTurn(Player& child) {
   bool hasSeenGhost = false;
   const auto followFinger = [&] {
     const Ref<GameObject> ghost = Player::Find("TurnHelperCar");
-    const float distance = ghost ? Distance(ghost->transform.Position(), CarController::instance->transform.Position()) : 0.f;
+    const float distance =
+        ghost ? Distance(ghost->transform.Position(), CarController::instance->transform.Position()) : 0.f;
     if (ghost && distance > 14.f && distance < 24.f && !std::exchange(hasSeenGhost, true)) child.Shot("turn");
     Steer(child, TutorialController::instance->LastTurnDirection() == TurnDirection::Right ? 1.f : -1.f, 0.f);
   };

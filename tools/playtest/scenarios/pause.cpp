@@ -30,7 +30,8 @@ void Resume(Player& child) {
 
 void DriveOff(Player& child) {
   const Vec3 start = CarPosition();
-  DriveOnUntil(child, "the car drives", [start] { return Distance(CarPosition(), start) > 10.f; }, {.timeoutSeconds = 10.f});
+  DriveOnUntil(child, "the car drives", [start] { return Distance(CarPosition(), start) > 10.f; },
+               {.timeoutSeconds = 10.f});
 }
 
 void PauseAndResume(Player& child) {
@@ -75,7 +76,8 @@ void Reload(Player& child) {
 }
 
 void ExpectChosenSettings(Player& child) {
-  child.Expect(GameSettings::GetSoundsVol() > 0.15f && GameSettings::GetSoundsVol() < 0.45f, "the sound is turned down");
+  child.Expect(GameSettings::GetSoundsVol() > 0.15f && GameSettings::GetSoundsVol() < 0.45f,
+               "the sound is turned down");
   child.Expect(TextOf("PauseMenu/Panel/Title/Text") == "Пауза", "the menu speaks Russian");
 }
 

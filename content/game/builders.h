@@ -39,5 +39,6 @@ void BuildCriminals(GameCast& cast);
 void BuildMoneyBags(GameCast& cast);
 
 // Fire rescue.
+void BuildFireRescue(GameCast& cast);
 
 }  // namespace Content

@@ -14,12 +14,13 @@ void BuildGameScene(const Tuning& tuning) {
   GameObject::Create("SceneLoader").AddAs(cast.sceneLoader);
   BuildRoadGrid(cast);
 
-  // Fire rescue, which the mission flow and the world bend listen to.
-
   // The mission flow.
   BuildDispatcher(cast);
   BuildMissionComplete(cast);
   BuildMissions(cast);
+
+  // Fire rescue, which joins the mission flow's object and which the world bend listens to.
+  BuildFireRescue(cast);
 
   // The car and what follows it.
   BuildPlayerCar(cast);

@@ -7,6 +7,7 @@ namespace Content {
 namespace {
 
 using namespace Palette;
+using Outlines::Drop;
 
 constexpr float kHeadRadius = 1.5f;
 constexpr float kHeadHeight = 2.6f;
@@ -19,14 +20,6 @@ class Bobbing final : public Component {
     if (const Ref<Camera> camera = Camera::Main()) transform.LookAt(camera->transform.Position());
   }
 };
-
-/// Round at the bottom, with its tip so far above the middle of that.
-Outline Drop(float radius, float tipHeight) {
-  const float tangent = Degrees(std::asin(radius / tipHeight));
-  Outline outline = Outlines::Arc({}, radius, 180.f - tangent, 360.f + tangent, 18);
-  outline.push_back({0.f, tipHeight});
-  return outline;
-}
 
 GameObject& BuildPointer(std::string name, Color color, const Model& emblem) {
   const auto pin = [](float radius, float depth, Color paint) {

@@ -1,5 +1,6 @@
 #include "content/models/cars/cars.h"
 
+#include "content/fire/crane.h"
 #include "content/models/cars/coachwork.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/particle_system.h"
@@ -73,6 +74,7 @@ GameObject& AddGarageCar(GameObject& parent, const GarageCar& car) {
   MakeCar(object, car.design);
   object.Add<ShopGarage::CarModel>(ShopGarage::CarModel::Setup{car.type, car.design.name});
   if (car.design.lightBar) AddTopLights(object, *car.design.lightBar);
+  if (car.design.deck) Fire::AddCrane(object, car.design);
   return object;
 }
 

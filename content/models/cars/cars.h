@@ -38,7 +38,7 @@ const CarDesign& BlueCriminalsCar();
 
 /// Makes `object` the vehicle: its body, wheels that roll as it moves, and a shadow.
 void MakeCar(GameObject& object, const CarDesign& design);
-/// A new child with the car's name, its `CarModel` and, where it has a light bar, its `TopLights`.
+/// A new child with the car's name, its `CarModel` and, where it has them, its `TopLights` and its crane.
 GameObject& AddGarageCar(GameObject& parent, const GarageCar& car);
 
 }  // namespace Content::Cars

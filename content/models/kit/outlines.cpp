@@ -33,6 +33,13 @@ Outline Star(float radius, float innerRadius, int points) {
   return outline;
 }
 
+Outline Drop(float radius, float tipHeight, int steps) {
+  const float tangent = Degrees(std::asin(radius / tipHeight));
+  Outline outline = Arc({}, radius, 180.f - tangent, 360.f + tangent, steps);
+  outline.push_back({0.f, tipHeight});
+  return outline;
+}
+
 Outline Arc(Vec2 centre, float radius, float fromAngle, float toAngle, int steps) {
   Outline outline;
   for (int i = 0; i <= steps; ++i) {

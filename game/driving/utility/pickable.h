@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/vector.h"
+
 /// Anything that a car picks up by touching a collider tagged "Item".
 class IPickable {
  public:
@@ -9,3 +11,6 @@ class IPickable {
  protected:
   ~IPickable() = default;
 };
+
+/// Clears away every item within 5 units of the point along each axis, to make room for something else.
+void ClearItemsAround(Vec3 point);

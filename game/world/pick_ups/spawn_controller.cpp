@@ -1,11 +1,9 @@
 #include "game/world/pick_ups/spawn_controller.h"
 
-#include "engine/physics/physics.h"
 #include "framework/core/utility/collections.h"
 #include "game/driving/pools/pool_manager.h"
 #include "game/driving/roads/navigation_controller.h"
 #include "game/driving/utility/pickable.h"
-#include "game/driving/utility/tags.h"
 #include "game/missions/flow/missions_controller.h"
 #include "game/missions/police/money_bag.h"
 #include "game/shell/hud/ui_manager.h"
@@ -13,15 +11,8 @@
 
 namespace {
 
-/// From a tile's centre, the reach of the box that is cleared for a thrown bag.
-constexpr Vec3 kClearedReach{5.f};
-
 void HideAll(std::string_view poolName) {
   if (const Ref<Pool> pool = PoolManager::GetPoolByName(poolName)) pool->ReturnToPoolEverything();
-}
-
-void ClearAway(const GameObject& item) {
-  if (const Ref<IPickable> pickable = item.Get<IPickable>()) pickable->PickUp(false);
 }
 
 }  // namespace
@@ -48,7 +39,7 @@ void SpawnController::RemoveAllWaterBarrels() {
   const Ref<Pool> pool = PoolManager::GetPoolByName(PoolNames::kWaterBarrel);
   if (!pool) return;
   for (const Ref<GameObject> barrel : pool->pooledObjects) {
-    if (barrel->ActiveInHierarchy()) ClearAway(*barrel);
+    if (barrel->ActiveInHierarchy()) barrel->Get<IPickable>()->PickUp(false);
   }
 }
 
@@ -57,9 +48,7 @@ void SpawnController::GenerateCityMoneyBags(int bagsToSpawnAmount) {
 }
 
 void SpawnController::GenerateMoneyBagAtRoad(Road& road) {
-  for (const Ref<Collider> collider : Physics::OverlapBox(road.transform.Position(), kClearedReach)) {
-    if (collider->HasTag(Tags::kItem)) ClearAway(collider->gameObject);
-  }
+  ClearItemsAround(road.transform.Position());
   if (const auto queued = std::ranges::find(_emptyRoads, Ref(road)); queued != _emptyRoads.end())
     _emptyRoads.erase(queued);
   GenerateMoneyBag(road);

@@ -1,0 +1,49 @@
+#include "content/fire/animals.h"
+#include "content/fire/barrel.h"
+#include "content/fire/effects.h"
+#include "content/fire/hose.h"
+#include "content/fire/house.h"
+#include "content/fire/site.h"
+#include "content/game/builders.h"
+#include "content/interface/kit.h"
+#include "content/palette.h"
+#include "game/driving/pools/pool_manager.h"
+#include "game/missions/fire/fire_hose.h"
+#include "game/missions/fire/fire_mission_controller.h"
+#include "game/missions/flow/missions_controller.h"
+#include "game/shell/hud/floating_text.h"
+
+namespace Content {
+namespace {
+
+/// Just enough for the water to land in view above the finger tip, and still on the window that is touched.
+constexpr Vec3 kHoseAboveFinger{0.f, 0.35f, 0.f};
+
+FloatingText& BuildPraise(GameObject& canvas) {
+  const Ui::Widget praise = Ui::Group(canvas, "Praise").Hidden();
+  const Ui::Widget word = Ui::Label(praise, "Word", "", 72.f, {520.f, 100.f}).Tinted(Palette::kYellow);
+  return praise.Add<FloatingText>(FloatingText::Setup{.visibleTime = 1.4f, .textRef = word});
+}
+
+}  // namespace
+
+void BuildFireRescue(GameCast& cast) {
+  // Most visits to the scene have no fire, so the pools are left to grow when there is one.
+  cast.AddPool({PoolNames::kWaterBarrel, Fire::BarrelTemplate(), 0});
+  cast.AddPool({PoolNames::kFireParticle, Fire::FlamesTemplate(), 0});
+  cast.AddPool({PoolNames::kFireMissionCharacter, Fire::AnimalTemplate(), 0});
+
+  GameObject& stage = GameObject::Create("FireRescue");
+  cast.missions->gameObject.AddAs(
+      cast.fireRescue, FireMissionController::Setup{.cameraController = cast.cameraController,
+                                                    .carController = cast.car,
+                                                    .fireHose = Fire::AddHose(stage, cast.cameraRig.transform),
+                                                    .floatingText = BuildPraise(cast.flyingItems),
+                                                    .starsParticleObject = Fire::AddStarBurst(stage),
+                                                    .pomboSkeletonAnimation = Fire::AddMascot(stage, cast.fireRescue),
+                                                    .fireHoseOffset = Fire::Site::kHoseDepth,
+                                                    .hosePositionOffset = kHoseAboveFinger});
+  for (const Lot& lot : CityMap::Get().FireLots()) Fire::AddHouse(stage, lot, cast.city.roads[lot.road]);
+}
+
+}  // namespace Content

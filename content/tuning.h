@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "game/driving/roads/city_districts.h"
+
 namespace Content {
 
 /// The scene values that a scenario may choose before the game starts, such as probabilities. The defaults are the
@@ -13,6 +17,11 @@ struct Tuning {
   // The chances that a taxi ride starts, and that it ends, in the city rather than on the highway.
   float rideStartsInCity = 1.f;
   float rideEndsInCity = 1.f;
+
+  /// How many barrels fill a fire truck.
+  int waterBarrelsNeeded = 15;
+  /// The only district in which fire breaks out; none for any.
+  std::optional<CityDistricts> burningDistrict;
 };
 
 }  // namespace Content

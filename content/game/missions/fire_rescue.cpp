@@ -5,25 +5,17 @@
 #include "content/fire/house.h"
 #include "content/fire/site.h"
 #include "content/game/builders.h"
-#include "content/interface/kit.h"
-#include "content/palette.h"
 #include "game/driving/pools/pool_manager.h"
 #include "game/missions/fire/fire_hose.h"
 #include "game/missions/fire/fire_mission_controller.h"
+#include "game/missions/fire/house_with_fire.h"
 #include "game/missions/flow/missions_controller.h"
-#include "game/shell/hud/floating_text.h"
 
 namespace Content {
 namespace {
 
 /// Just enough for the water to land in view above the finger tip, and still on the window that is touched.
 constexpr Vec3 kHoseAboveFinger{0.f, 0.35f, 0.f};
-
-FloatingText& BuildPraise(GameObject& canvas) {
-  const Ui::Widget praise = Ui::Group(canvas, "Praise").Hidden();
-  const Ui::Widget word = Ui::Label(praise, "Word", "", 72.f, {520.f, 100.f}).Tinted(Palette::kYellow);
-  return praise.Add<FloatingText>(FloatingText::Setup{.visibleTime = 1.4f, .textRef = word});
-}
 
 }  // namespace
 
@@ -38,12 +30,15 @@ void BuildFireRescue(GameCast& cast) {
       cast.fireRescue, FireMissionController::Setup{.cameraController = cast.cameraController,
                                                     .carController = cast.car,
                                                     .fireHose = Fire::AddHose(stage, cast.cameraRig.transform),
-                                                    .floatingText = BuildPraise(cast.flyingItems),
+                                                    .floatingText = cast.praise,
                                                     .starsParticleObject = Fire::AddStarBurst(stage),
                                                     .pomboSkeletonAnimation = Fire::AddMascot(stage, cast.fireRescue),
                                                     .fireHoseOffset = Fire::Site::kHoseDepth,
                                                     .hosePositionOffset = kHoseAboveFinger});
-  for (const Lot& lot : CityMap::Get().FireLots()) Fire::AddHouse(stage, lot, cast.city.roads[lot.road]);
+  for (const Lot& lot : CityMap::Get().FireLots()) {
+    Fire::AddHouse(stage, lot, cast.city.roads[lot.road])
+        .SetEnabled(cast.tuning.burningDistrict.value_or(lot.district) == lot.district);
+  }
 }
 
 }  // namespace Content

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "game/missions/fire/fire_window.h"
+#include "tools/playtest/player.h"
+
+class HouseWithFire;
+
+/// From the start of a fire rescue until the tank is full.
+void GatherWater(Player& child);
+/// Until the camera has turned to the house.
+void DriveToFire(Player& child);
+
+HouseWithFire& BurningHouse();
+std::vector<Ref<FireWindow>> WindowsWith(FireWindow::WindowType type);
+/// Its middle, on the screen.
+Vec2 PlaceOf(const FireWindow& window);
+
+/// Taps its window, and waits until it is safe.
+void SaveAnimal(Player& child, FireWindow& window);
+/// Ends with the hose in view.
+void SaveAnimals(Player& child);
+/// Leaves the finger down.
+void HoseOutFires(Player& child);
+
+/// From the start of a fire rescue until the mission-complete panel is open.
+void FightFire(Player& child);

@@ -78,7 +78,8 @@ GameObject& AddMascot(GameObject& parent, Ref<FireMissionController> rescue) {
   GameObject& mascot = parent.CreateChild("Mascot");
   mascot.SetActive(false);
   parent.Add<MascotCues>(
-      rescue, Figures::MakeFigure(mascot, {.skin = Figures::Skins::kMascot, .animation = "point", .height = kMascotHeight}));
+      rescue,
+      Figures::MakeFigure(mascot, {.skin = Figures::Skins::kMascot, .animation = "point", .height = kMascotHeight}));
   return mascot;
 }
 

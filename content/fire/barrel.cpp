@@ -17,8 +17,15 @@ constexpr float kHeight = 1.9f;
 /// Open and full to the brim, with a drop on each side. It leans, so that it wobbles as it spins.
 Model Barrel() {
   constexpr float kRim = 0.74f;
-  const Model staves = BandedLathe({{kRim, 0.f}, {0.82f, 0.2f}, {0.88f, 0.38f}, {kRadius, kHeight / 2.f}, {0.88f, 1.52f},
-                                    {0.82f, 1.7f}, {kRim, kHeight}, {0.62f, kHeight}, {0.62f, kHeight - 0.1f}},
+  const Model staves = BandedLathe({{kRim, 0.f},
+                                    {0.82f, 0.2f},
+                                    {0.88f, 0.38f},
+                                    {kRadius, kHeight / 2.f},
+                                    {0.88f, 1.52f},
+                                    {0.82f, 1.7f},
+                                    {kRim, kHeight},
+                                    {0.62f, kHeight},
+                                    {0.62f, kHeight - 0.1f}},
                                    {kBlue, kWhite, kBlue, kBlue, kWhite, kBlue, kWhite, kWhite}, 12);
   const Model water = Disc(0.64f, kShallows).OnTop(kHeight - 0.12f);
   const Model drop = Decal(Outlines::Drop(0.27f, 0.6f, 8), kWhite).Raised(kHeight / 2.f - 0.16f).OnFront(kRadius);

@@ -36,7 +36,9 @@ Emitter Puffs(float rate, float seconds, float speed, float size, std::vector<Co
           .rotation = {-40.f, 40.f},
           .spin = {-30.f, 30.f},
           .colors = std::move(colors),
-          .colorOverLife = {{0.f, Colors::kWhite}, {0.55f, Colors::kWhite.WithAlpha(0.85f)}, {1.f, Colors::kWhite.WithAlpha(0.f)}},
+          .colorOverLife = {{0.f, Colors::kWhite},
+                            {0.55f, Colors::kWhite.WithAlpha(0.85f)},
+                            {1.f, Colors::kWhite.WithAlpha(0.f)}},
           .sizeOverLife = {{0.f, 0.3f}, {0.3f, 0.85f}, {1.f, 1.25f}},
           .sprite = Sprite::Load("fire/puff"),
           .style = kBeforeWall};
@@ -83,7 +85,9 @@ Emitter Glow() {
           .speed = 0.f,
           .size = {4.2f, 4.8f},
           .colors = {Color::Hex(0xFF7A1A, 0.75f)},
-          .colorOverLife = {{0.f, Colors::kWhite.WithAlpha(0.f)}, {0.5f, Colors::kWhite}, {1.f, Colors::kWhite.WithAlpha(0.f)}},
+          .colorOverLife = {{0.f, Colors::kWhite.WithAlpha(0.f)},
+                            {0.5f, Colors::kWhite},
+                            {1.f, Colors::kWhite.WithAlpha(0.f)}},
           .style = kBeforeWall};
 }
 

@@ -26,11 +26,19 @@ Vec3 JetAt(float seconds) { return kMouth + kThrow * seconds - kUp * (kGravity *
 
 /// Pointing up, with its mouth on the origin.
 Model Nozzle() {
-  const Model spout = Lathe({{0.3f, -1.05f}, {0.33f, -0.9f}, {0.2f, -0.3f}, {0.29f, -0.08f}, {0.29f, 0.f}, {0.f, 0.f}}, kGold);
-  const Model grip = BandedLathe({{0.3f, -1.95f}, {0.4f, -1.85f}, {0.4f, -1.7f}, {0.36f, -1.65f}, {0.36f, -1.2f},
-                                  {0.43f, -1.15f}, {0.43f, -1.f}, {0.3f, -0.95f}},
+  const Model spout =
+      Lathe({{0.3f, -1.05f}, {0.33f, -0.9f}, {0.2f, -0.3f}, {0.29f, -0.08f}, {0.29f, 0.f}, {0.f, 0.f}}, kGold);
+  const Model grip = BandedLathe({{0.3f, -1.95f},
+                                  {0.4f, -1.85f},
+                                  {0.4f, -1.7f},
+                                  {0.36f, -1.65f},
+                                  {0.36f, -1.2f},
+                                  {0.43f, -1.15f},
+                                  {0.43f, -1.f},
+                                  {0.3f, -0.95f}},
                                  {kChrome, kChrome, kChrome, kNavy, kGold, kGold, kGold});
-  const Model handle = Tube({{-0.3f, -1.1f, 0.f}, {-0.72f, -1.15f, 0.f}, {-0.76f, -1.65f, 0.f}, {-0.3f, -1.78f, 0.f}}, 0.09f, kNavy);
+  const Model handle =
+      Tube({{-0.3f, -1.1f, 0.f}, {-0.72f, -1.15f, 0.f}, {-0.76f, -1.65f, 0.f}, {-0.3f, -1.78f, 0.f}}, 0.09f, kNavy);
   return (spout + grip + handle).Glossy();
 }
 
@@ -53,7 +61,11 @@ Model Stream() {
 }
 
 Emitter Droplets(float rate, ParticleSystem::Range size) {
-  return {.rate = rate, .size = size, .gravity = kGravity, .sprite = Sprite::Load("fire/droplet"), .style = {.depthTest = false}};
+  return {.rate = rate,
+          .size = size,
+          .gravity = kGravity,
+          .sprite = Sprite::Load("fire/droplet"),
+          .style = {.depthTest = false}};
 }
 
 /// Droplets that leave the mouth at a share of the jet's speed.
@@ -87,8 +99,7 @@ GameObject& AddWater(GameObject& parent, std::string name, Vec3 place, Emitter e
 }  // namespace
 
 FireHose& AddHose(GameObject& parent, Ref<Transform> camera) {
-  static const ModelMeshes kHose =
-      (Nozzle().Rolled(-Angle(kThrow, kUp)).At(kMouth) + Sleeve()).Glowing(0.45f);
+  static const ModelMeshes kHose = (Nozzle().Rolled(-Angle(kThrow, kUp)).At(kMouth) + Sleeve()).Glowing(0.45f);
   static const ModelMeshes kStream = Stream();
 
   GameObject& hose = parent.CreateChild("FireHose");

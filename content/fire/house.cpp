@@ -19,8 +19,7 @@ constexpr Vec3 kSmokePlace{0.f, 10.5f, -2.f};
 FireWindow::Setup AddGauge(GameObject& house) {
   constexpr float kUnitsPerPixel = 0.01f;
   // From where the game puts the gauge to the top of its window.
-  constexpr Vec3 kShift =
-      (Vec3(0.f, kWindowSize.y + 0.3f, 0.f) - FireWindow::kGaugeOffset) / FireWindow::kGaugeScale;
+  constexpr Vec3 kShift = (Vec3(0.f, kWindowSize.y + 0.3f, 0.f) - FireWindow::kGaugeOffset) / FireWindow::kGaugeScale;
 
   GameObject& gauge = house.CreateChild("FireGauge");
   gauge.SetActive(false);

@@ -68,7 +68,9 @@ Model RoofOver(const Outline& line, float depth, Color color) {
 }
 
 Model Bands(Vec2 wall, int count, float thickness, Color color) {
-  return Panel({wall.x, thickness}, color).Row(count, kUp * wall.y / static_cast<float>(count + 1)).Raised(wall.y / 2.f);
+  return Panel({wall.x, thickness}, color)
+      .Row(count, kUp * wall.y / static_cast<float>(count + 1))
+      .Raised(wall.y / 2.f);
 }
 
 Model Timber(Vec2 from, Vec2 to, Color color, float thickness) {

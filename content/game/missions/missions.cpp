@@ -27,7 +27,7 @@ void BuildMissions(GameCast& cast) {
                  MissionsController::Setup{.probabilityOfStartAtCity = cast.tuning.rideStartsInCity,
                                            .probabilityOfFinishAtCity = cast.tuning.rideEndsInCity,
                                            .neededWaterBarrelsAmount = cast.tuning.waterBarrelsNeeded,
-.navigationController = cast.navigation,
+                                           .navigationController = cast.navigation,
                                            .charactersController = cast.people,
                                            .carController = cast.car,
                                            .coinsManager = cast.coins,

@@ -43,7 +43,8 @@ void WatchRescue(Player& child, FireWindow& window, std::string_view shot) {
   const Vec3 sill = window.transform.Position();
   const int left = BurningHouse().AnimalsAmount();
   child.TapAt(PlaceOf(window));
-  child.WaitUntil("the animal steps out", [&] { return Distance(animal.Position(), sill) > 0.01f; }, 2.f);
+  child.WaitUntil(
+      "the animal steps out", [&] { return Distance(animal.Position(), sill) > 0.01f; }, 2.f);
   const Vec3 top = Player::Find("LadderTop")->transform.Position();
   const Vec3 foot = Player::Find("FirstLadder")->transform.Position();
   child.Expect(Distance(top, sill) < 0.2f, "the ladder touches the window");
@@ -53,9 +54,19 @@ void WatchRescue(Player& child, FireWindow& window, std::string_view shot) {
   child.Expect(Distance(feet, top) > 1.f && Length(Cross(feet - foot, Normalized(top - foot))) < 0.1f,
                "the animal is on its way along the ladder");
   child.Shot(shot);
-  child.WaitUntil("the animal is safe", [left] { return BurningHouse().AnimalsAmount() < left; }, 3.f);
+  child.WaitUntil(
+      "the animal is safe", [left] { return BurningHouse().AnimalsAmount() < left; }, 3.f);
   child.WaitFrames(2);
-  child.Expect(animal.Position().y < 0.1f && Player::PlaceOf(animal.gameObject), "the animal stands in the street, in view");
+  child.Expect(animal.Position().y < 0.1f && Player::PlaceOf(animal.gameObject),
+               "the animal stands in the street, in view");
+}
+
+/// Closes the result, and answers what that paid. Every fifth vehicle that passes pays a coin of its own.
+int RewardForClosing(Player& child) {
+  const auto balance = [&child] { return CoinsManager::instance->Coins() - child.CountLogged(">REWARD<") / 5; };
+  const int before = balance();
+  CloseResult(child);
+  return balance() - before;
 }
 
 void ExpectCityAgain(Player& child, float nearPlane) {
@@ -76,7 +87,8 @@ void WholeRescue(Player& child) {
   bool hasSeenBarrel = false;
   child.Wait(1.5f);
   DriveOnUntil(child, "a barrel is near", [&] {
-    for (const Ref<Collider> item : Physics::OverlapBox(CarController::instance->transform.TransformPoint(kForward * 12.f), Vec3(3.f))) {
+    for (const Ref<Collider> item :
+         Physics::OverlapBox(CarController::instance->transform.TransformPoint(kForward * 12.f), Vec3(3.f))) {
       hasSeenBarrel |= item->gameObject.Name().starts_with("WaterBarrel");
     }
     return hasSeenBarrel || Time::SinceSceneLoad() > 20.f;
@@ -88,7 +100,8 @@ void WholeRescue(Player& child) {
   child.Shot("approach");
   DriveToFire(child);
 
-  child.WaitUntil("a finger shows where to tap", [] { return IsShown("Finger"); }, 7.f);
+  child.WaitUntil(
+      "a finger shows where to tap", [] { return IsShown("Finger"); }, 7.f);
   child.Shot("hint");
   const std::vector<Ref<FireWindow>> rescued = WindowsWith(Animal);
   for (const Ref<FireWindow> window : rescued) WatchRescue(child, *window, "ladder");
@@ -97,7 +110,8 @@ void WholeRescue(Player& child) {
 
   FireMissionCharacter& animal = *rescued.back()->fireCharacterRef;
   child.Move(Camera::Main()->WorldToScreenPoint(animal.transform.Position() + kUp * 0.7f));
-  child.WaitUntil("the animal is washed", [&] { return animal.isCharacterWashed; }, 2.f);
+  child.WaitUntil(
+      "the animal is washed", [&] { return animal.isCharacterWashed; }, 2.f);
   child.Wait(0.3f);
   child.Shot("washed");
   child.Move(PlaceOf(*WindowsWith(Fire).front()));
@@ -112,9 +126,7 @@ void WholeRescue(Player& child) {
   child.WaitUntil("the rescue is celebrated", IsCompletePanelOpen, 3.f);
   child.Wait(1.f);
   child.Shot("complete");
-  const int balance = CoinsManager::instance->Coins();
-  CloseResult(child);
-  child.Expect(CoinsManager::instance->Coins() == balance + 100, "the rescue pays 100 coins");
+  child.Expect(RewardForClosing(child) == 100, "the rescue pays 100 coins");
   child.Expect(GameSettings::IsMissionOfTypeCompleted(MissionType::FireFight), "the rescue counts");
   ExpectCityAgain(child, nearPlane);
 }
@@ -130,16 +142,15 @@ void RunDry(Player& child) {
   child.Move(PlaceOf(*WindowsWith(Fire).front()));
   child.Wait(1.f);
   child.Move(Player::At(0.85f, 0.7f));
-  child.WaitUntil("the gauge warns", [] { return IsShown("OutOfWater"); }, seconds);
+  child.WaitUntil(
+      "the gauge warns", [] { return IsShown("OutOfWater"); }, seconds);
   child.Shot("low-water");
   child.Expect(!child.WaitAtMost(0.2f * seconds + 0.8f, IsResultOpen), "a fifth of the water was left at the warning");
   child.WaitUntil("the water is gone", IsFailedWindowOpen, 0.5f);
   child.Wait(1.f);
   child.Shot("failed");
 
-  const int balance = CoinsManager::instance->Coins();
-  CloseResult(child);
-  child.Expect(CoinsManager::instance->Coins() == balance && !GameSettings::IsMissionOfTypeCompleted(MissionType::FireFight),
+  child.Expect(RewardForClosing(child) == 0 && !GameSettings::IsMissionOfTypeCompleted(MissionType::FireFight),
                "a failed rescue neither pays nor counts");
   ExpectCityAgain(child, nearPlane);
 }
@@ -178,7 +189,8 @@ void RescueWith(Player& child, const std::string& truck) {
   ChooseCar(child, truck);
   LeaveGarage(child);
   ArriveAt(child, "Game");
-  child.Expect(CarController::instance->CarModel()->Get<ShopGarage::CarModel>()->ItemName == truck, "the chosen truck drives");
+  child.Expect(CarController::instance->CarModel()->Get<ShopGarage::CarModel>()->ItemName == truck,
+               "the chosen truck drives");
   GatherWater(child);
   DriveToFire(child);
 

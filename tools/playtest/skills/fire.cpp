@@ -16,9 +16,10 @@ using enum FireWindow::WindowType;
 namespace {
 
 bool HasBarrel(const Road& road) {
-  return std::ranges::any_of(PoolManager::GetPoolByName(PoolNames::kWaterBarrel)->pooledObjects, [&](Ref<GameObject> barrel) {
-    return barrel->ActiveSelf() && barrel->Get<WaterBarrel>()->roadReference.Get() == &road;
-  });
+  return std::ranges::any_of(PoolManager::GetPoolByName(PoolNames::kWaterBarrel)->pooledObjects,
+                             [&](Ref<GameObject> barrel) {
+                               return barrel->ActiveSelf() && barrel->Get<WaterBarrel>()->roadReference.Get() == &road;
+                             });
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ Vec2 PlaceOf(const FireWindow& window) {
 void SaveAnimal(Player& child, FireWindow& window) {
   const int left = BurningHouse().AnimalsAmount();
   child.TapAt(PlaceOf(window));
-  child.WaitUntil("the animal is safe", [left] { return BurningHouse().AnimalsAmount() < left; }, 6.f);
+  child.WaitUntil(
+      "the animal is safe", [left] { return BurningHouse().AnimalsAmount() < left; }, 6.f);
 }
 
 void SaveAnimals(Player& child) {
@@ -61,7 +63,8 @@ void SaveAnimals(Player& child) {
 void HoseOutFires(Player& child) {
   for (const Ref<FireWindow> window : WindowsWith(Fire)) {
     child.Move(PlaceOf(*window));
-    child.WaitUntil("the window's fire is out", [window] { return window->currentWindowType == Empty; }, 5.f);
+    child.WaitUntil(
+        "the window's fire is out", [window] { return window->currentWindowType == Empty; }, 5.f);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "content/fire/site.h"
 #include "engine/physics/collider.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
 #include "engine/render/quad_renderer.h"
 #include "game/driving/utility/tags.h"
 #include "game/missions/fire/fire_mission_character.h"
@@ -18,10 +19,16 @@ constexpr float kMascotHeight = 2.8f;
 /// The skins come in families of four, so this step leads to another family and another member of it.
 constexpr std::size_t kSkinStep = 13;
 
+/// For flat figures that are still there when the camera has gone back to the street.
+class NeverEdgeOn final : public Component {
+  void LateUpdate() override { transform.SetEulerAngles(kUp * (Camera::Main()->transform.EulerAngles().y + 180.f)); }
+};
+
 void BuildAnimal(GameObject& root, std::string skin) {
   root.SetTag(Tags::kCharacter).SetLayer(Layers::kFireTargets).SetActive(false);
   SkeletonAnimation& figure =
       Figures::AddFigure(root, {.skin = std::move(skin), .animation = "AskForHelpIdle_0", .height = kAnimalHeight});
+  figure.gameObject.Add<NeverEdgeOn>();
   // Rungs and rails must not cut into one who stands between them.
   figure.gameObject.Get<QuadRenderer>()->style = {.depthBias = 1.1f};
   figure.gameObject.GetInChildren<BlobShadow>()->setup.groundHeight = 0.f;
@@ -56,8 +63,8 @@ class MascotCues final : public Component {
 
   void Enter() {
     const Transform& house = _rescue->CurrentHouseWithFire()->transform;
-    _mascot->transform.SetPosition(house.TransformPoint(Site::kMascotPoint))
-        .SetRotation(house.Rotation() * Euler(0.f, 180.f + ToEuler(LookRotation(Site::kCameraPoint)).y, 0.f));
+    _mascot->transform.SetPosition(house.TransformPoint(Site::kMascotPoint));
+    _mascot->skeleton.scaleX = Sign(-Site::kMascotPoint.x);
     _mascot->gameObject.SetActive(true);
   }
 
@@ -77,6 +84,7 @@ Template AnimalTemplate() {
 GameObject& AddMascot(GameObject& parent, Ref<FireMissionController> rescue) {
   GameObject& mascot = parent.CreateChild("Mascot");
   mascot.SetActive(false);
+  mascot.Add<NeverEdgeOn>();
   parent.Add<MascotCues>(
       rescue,
       Figures::MakeFigure(mascot, {.skin = Figures::Skins::kMascot, .animation = "point", .height = kMascotHeight}));

@@ -17,6 +17,7 @@ constexpr Vec3 kTargetSize{3.f, 3.2f, 0.2f};
 constexpr Vec3 kSmokePlace{0.f, 10.5f, -2.f};
 
 FireWindow::Setup AddGauge(GameObject& house) {
+  constexpr int kOverSteamAndWater = 3;
   constexpr float kUnitsPerPixel = 0.01f;
   // From where the game puts the gauge to the top of its window.
   constexpr Vec3 kShift = (Vec3(0.f, kWindowSize.y + 0.3f, 0.f) - FireWindow::kGaugeOffset) / FireWindow::kGaugeScale;
@@ -25,7 +26,7 @@ FireWindow::Setup AddGauge(GameObject& house) {
   gauge.SetActive(false);
   gauge.transform.SetLocalScale(0.f);
   GameObject& canvas = gauge.CreateChild("Canvas");
-  canvas.Add<Canvas>(RenderMode::WorldSpace);
+  canvas.Add<Canvas>(RenderMode::WorldSpace, kOverSteamAndWater);
   canvas.transform.SetLocalPosition(kShift).SetLocalEulerAngles(kUp * 180.f).SetLocalScale(kUnitsPerPixel);
   const Ui::Widget frame = Ui::Picture(canvas, "Frame", "fire/gauge", {180.f, 44.f});
   Image& fill = Ui::Picture(frame, "Fill", "fire/gauge_fill", {160.f, 24.f}).Get<Image>();

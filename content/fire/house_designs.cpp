@@ -166,16 +166,16 @@ HouseDesign HarbourHouse() {
   const Model lantern = Cylinder(2.5f, 0.35f, kNavy, 14) + Post(1.3f, 1.9f, kLampLight, 8).Glowing() +
                         Post(0.08f, 1.9f, kNavy, 4).At(0.f, 0.f, 1.33f).Around(8) +
                         Cone(1.8f, 1.3f, kRed, 14).Raised(1.9f) + Sphere(0.24f, kGold, 6).Raised(3.3f);
-  const Model lifebuoy = WedgedLathe({{0.4f, 0.f}, {0.55f, 0.16f}, {0.72f, 0.f}}, {kRed, kWhite}, 8).Pitched(90.f);
+  const Model lifebuoy = WedgedLathe({{0.72f, 0.f}, {0.55f, 0.16f}, {0.4f, 0.f}}, {kRed, kWhite}, 8).Pitched(90.f);
   const Model house =
-      Buildings::Walls({7.f, kHeight, kHouseDepth}, kPowder) +
-      GableRoof({7.f, 2.6f, kHouseDepth}, kNavy, kWhite).Raised(kHeight) +
+      Buildings::Walls({7.f, kHeight, kHouseDepth}, kCream) +
+      GableRoof({7.f, 2.6f, kHouseDepth}, kNavy, kPowder).Raised(kHeight) +
       Buildings::AlongSides(Buildings::Porthole(0.8f).Row(3, kUp * 3.f).Raised(5.f), {7.f, kHouseDepth}, 3.4f);
-  const WindowStyle porthole{.shape = Shape::Round, .frame = kGold, .sill = kWood};
+  const WindowStyle porthole{.shape = Shape::Round, .frame = kNavy, .sill = kWood};
   Facade harbour;
   harbour.AddBody(house.At(kRight * 1.9f))
       .Add((shaft + lantern.Raised(kHeight + 0.4f) + Shadow(3.f)).At(kTowerX, 0.f, -kTowerRadius))
-      .AddCladding(Bands({7.f, kHeight}, 13, 0.06f, kPowder.Shaded(0.85f)).At(kRight * 1.9f))
+      .AddCladding(Bands({7.f, kHeight}, 13, 0.06f, kCream.Shaded(0.85f)).At(kRight * 1.9f))
       .AddOnFront(FrontDoor(kNavy), 0.4f, 0.f)
       .AddOnFront(lifebuoy, 3.5f, 1.8f)
       .AddOnFront(lifebuoy, 1.9f, kHeight + 1.f)

@@ -9,7 +9,7 @@ namespace {
 using namespace Palette;
 
 /// A front is looked at for minutes, and some never see the sun.
-constexpr float kLeastGlow = 0.36f;
+constexpr float kLeastGlow = 0.5f;
 
 Outline OutlineOf(WindowStyle::Shape shape, Vec2 size) {
   switch (shape) {

@@ -10,7 +10,7 @@ namespace Content::Fire::Site {
 inline constexpr float kFrontOffset = 4.4f;
 /// In the near lane.
 inline constexpr Vec3 kParkingPoint{0.f, 0.f, 5.9f};
-inline constexpr Vec3 kMascotPoint{7.4f, 0.f, 3.2f};
+inline constexpr Vec3 kMascotPoint{-7.8f, 0.f, 3.2f};
 /// A window's own origin, where its animal stands, is so far out on its sill.
 inline constexpr float kSillReach = 0.55f;
 

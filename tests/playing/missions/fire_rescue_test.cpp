@@ -1,0 +1,128 @@
+#include "engine/scene/scene.h"
+#include "game/missions/fire/fire_effects.h"
+#include "game/missions/fire/fire_hose.h"
+#include "game/missions/fire/fire_mission_controller.h"
+#include "game/missions/fire/house_with_fire.h"
+#include "game/missions/fire/water_barrel.h"
+#include "game/missions/flow/missions_controller.h"
+#include "game/shell/scenes/mission_announcer.h"
+#include "tests/playing/city_fixture.h"
+#include "tools/playtest/skills/fire.h"
+#include "tools/playtest/skills/missions.h"
+
+namespace {
+
+using enum FireWindow::WindowType;
+using State = MissionsController::State;
+
+class FireRescue : public CityTest {
+ protected:
+  void StartRescue() {
+    BufferMissionType(MissionType::FireFight);
+    SceneManager::Load("Game");
+    child.Wait(2.f);
+  }
+
+  static void TakeBarrels(int count) {
+    for (; count > 0; --count) InUse(PoolNames::kWaterBarrel).front()->Get<WaterBarrel>()->PickUp(true);
+  }
+
+  void Arrive() {
+    StartRescue();
+    TakeBarrels(15);
+    DriveToFire(child);
+  }
+};
+
+TEST_F(FireRescue, TheFifteenthBarrelClearsTheRestAndSetsAFarHouseOnFire) {
+  StartRescue();
+  InUse(PoolNames::kWaterBarrel).front()->Get<WaterBarrel>()->PickUp(false);
+  TakeBarrels(14);
+  EXPECT_EQ(MissionsController::CurrentState(), State::FireFightGatheringWater);
+
+  TakeBarrels(1);
+  EXPECT_THAT(InUse(PoolNames::kWaterBarrel), testing::IsEmpty());
+  EXPECT_GE(Distance(BurningHouse().transform.Position(), Car().transform.Position()), 100.f);
+  EXPECT_EQ(Navigation().CurrentDestinationPoint(), BurningHouse().houseRoad->coordinates);
+  EXPECT_EQ(std::ssize(WindowsWith(Fire)), BurningHouse().FiresAmount());
+  EXPECT_EQ(std::ssize(WindowsWith(Animal)), BurningHouse().AnimalsAmount());
+}
+
+TEST_F(FireRescue, OnlyAWaitingAnimalAnswersATapAndOnlyWhileTheLadderIsFree) {
+  Arrive();
+  const std::vector<Ref<FireWindow>> animals = WindowsWith(Animal);
+  const Ref<FireWindow> fire = WindowsWith(Fire).front();
+  for (const Ref<FireWindow> window : {fire, animals.at(0), animals.at(1)}) child.TapAt(PlaceOf(*window));
+  child.Wait(6.f);
+
+  EXPECT_EQ(fire->currentWindowType, Fire);
+  EXPECT_EQ(animals[1]->currentWindowType, Animal);
+  EXPECT_EQ(BurningHouse().AnimalsAmount(), std::ssize(animals) - 1);
+}
+
+TEST_F(FireRescue, TwentyHitsPutOutAFireThatShrinksAndGoesBackToItsPoolWhole) {
+  Arrive();
+  FireWindow& window = *WindowsWith(Fire).front();
+  const ParticleSystem::Setup& flames =
+      window.fireParticleController->transform.Find("Flames")->gameObject.Get<ParticleSystem>()->setup;
+  int hits = 0;
+  while (hits < 10 && window.OnWaterHit()) ++hits;
+  EXPECT_NEAR(flames.size.high, 6.4f, 1e-3f);
+  EXPECT_NEAR(flames.colors.front().a, 0.6f, 1e-3f);
+
+  while (window.OnWaterHit()) ++hits;
+  EXPECT_EQ(hits, 20);
+  EXPECT_FALSE(window.fireParticleController->gameObject.ActiveSelf());
+  EXPECT_EQ(flames.size.high, 8.f);
+  EXPECT_EQ(flames.colors.front().a, 1.f);
+}
+
+TEST_F(FireRescue, AFingerThatWasDownBeforeTheHoseCameMustTouchAgain) {
+  Arrive();
+  const Vec2 flames = PlaceOf(*WindowsWith(Fire).front());
+  for (const Ref<FireWindow> window : WindowsWith(Animal)) {
+    child.Release();
+    child.Wait(5.f);
+    child.Press(PlaceOf(*window));
+    child.WaitFrames(3);
+  }
+  child.Move(flames);
+  child.Wait(6.f);
+  const FireHose& hose = *Player::Find("FireHose")->Get<FireHose>();
+  EXPECT_FALSE(hose.IsActive());
+
+  child.Release();
+  child.WaitFrames(3);
+  child.Press(flames);
+  child.WaitFrames(3);
+  EXPECT_TRUE(hose.IsActive());
+}
+
+TEST_F(FireRescue, AHouseThatCouldHaveNoAnimalIsRefusedAndHalvesRoundToEven) {
+  const std::vector<Ref<FireWindow>> some = FindComponent<HouseWithFire>()->windowsList;
+  // The most fires are 2.5, which is 2, and 3.5, which is 4.
+  const auto build = [&](const char* name, float share, int windows) {
+    GameObject::Create(name).Add<HouseWithFire>(
+        HouseWithFire::Setup{.persentsOfFire = share, .windowsList = {some.begin(), some.begin() + windows}});
+  };
+  child.ExpectError("\"Crowded\" will never burn");
+  build("Roomy", 2.5f / 3.f - 0.1f, 3);
+  build("Crowded", 0.775f, 4);
+  child.WaitFrames(2);
+  EXPECT_EQ(child.CountLogged("will never burn"), 1);
+}
+
+TEST(FireRescueWithoutHouses, IsAnErrorAtLoadAndFailsWhenTheTankIsFull) {
+  Player::Setup setup{.tuning = {.waterBarrelsNeeded = 1, .burningDistrict = CityDistricts::None}};
+  SkipTutorial(setup);
+  Player child(setup);
+  child.ExpectError("No house of this scene can burn");
+  StartMission(child, MissionType::FireFight);
+  EXPECT_GT(child.CountLogged("No house of this scene can burn"), 0);
+
+  MissionsController::instance->OnWaterBarrelPicked();
+  EXPECT_TRUE(IsFailedWindowOpen());
+  CloseResult(child);
+}
+
+}  // namespace

@@ -17,6 +17,9 @@ struct Tuning {
   // The chances that a taxi ride starts, and that it ends, in the city rather than on the highway.
   float rideStartsInCity = 1.f;
   float rideEndsInCity = 1.f;
+  // The chances of the highway's set pieces when they are tried. A stay has one at most.
+  float saucerAppears = 0.f;
+  float monsterAppears = 0.f;
 
   /// How many barrels fill a fire truck.
   int waterBarrelsNeeded = 15;

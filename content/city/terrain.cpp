@@ -12,22 +12,22 @@ constexpr float kCorridorLevel = -0.2f;
 /// The world bend is worked out per corner. A dip in the middle keeps the ground below whatever lies flat on it.
 constexpr float kDip = 0.05f;
 
-Color GroundColor(RoadCoordinates cell, int east, int north) {
+Color GroundColor(RoadCoordinates cell, int east, int north, LandMap landAt) {
   const RoadCoordinates corner{cell.x + east, cell.y - north};
-  const Land land = CityMap::LandAt(cell);
+  const Land land = landAt(cell);
   Color color = DistrictOf(land).ground;
   if (CityMap::MarkAt(cell) == 'P') color = kPavement;
   if (land == Land::Sea) {
-    const auto isSea = [&](int westward) { return CityMap::LandAt({corner.x - westward, cell.y}) == Land::Sea; };
+    const auto isSea = [&](int westward) { return landAt({corner.x - westward, cell.y}) == Land::Sea; };
     color = !isSea(1) ? Lerp(kWater, kShallows, 0.6f) : isSea(3) ? kDeepWater : kWater;
   }
   return color.Shaded(Lerp(0.95f, 1.03f, Noise(corner)));
 }
 
-Model Ground(RoadCoordinates cell) {
+Model Ground(RoadCoordinates cell, LandMap landAt) {
   Surface ground;
   for (const auto& [east, north] : {std::pair(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
-    ground.AddVertex(Vec3(east - 0.5f, 0.f, north - 0.5f) * float{kTileSize}, kUp, GroundColor(cell, east, north));
+    ground.AddVertex(Vec3(east - 0.5f, 0.f, north - 0.5f) * float{kTileSize}, kUp, GroundColor(cell, east, north, landAt));
   }
   const std::uint32_t middle =
       ground.AddVertex(kUp * -kDip, kUp, Lerp(ground.vertices[0].color, ground.vertices[2].color, 0.5f));
@@ -107,15 +107,15 @@ float LevelOf(Land land) {
   return land == Land::Sea ? kSeaLevel : land == Land::Highway ? kCorridorLevel : kGroundHeight;
 }
 
-Model Terrain(RoadCoordinates cell) { return Ground(cell).Raised(LevelOf(CityMap::LandAt(cell))) + Edges(cell); }
+Model Terrain(RoadCoordinates cell, LandMap landAt) { return Ground(cell, landAt).Raised(LevelOf(landAt(cell))) + Edges(cell, landAt); }
 
-Model Edges(RoadCoordinates cell) {
-  const Land land = CityMap::LandAt(cell);
+Model Edges(RoadCoordinates cell, LandMap landAt) {
+  const Land land = landAt(cell);
   // A street's bank ends below its asphalt.
   const float level = land == Land::Street ? 0.f : LevelOf(land);
   Model edges;
   for (const Direction side : kCompass) {
-    const Land neighbour = CityMap::LandAt(cell.GetCoordinatesWithShiftAtOne(side));
+    const Land neighbour = landAt(cell.GetCoordinatesWithShiftAtOne(side));
     const float drop = level - LevelOf(neighbour);
     if (drop <= 0.f) continue;
     const Model edge = neighbour != Land::Sea ? Bank(drop, kDarkGrass) : land == Land::Beach ? Shore(drop) : Quay(drop);

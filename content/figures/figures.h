@@ -18,7 +18,7 @@
 ///  - at the fire: AskForHelpIdle_0 to 2, Ladder, dirty_walk, HappyFire, Happy (all sooty), Happy2 (washed)
 ///  - guards: guard, salute*, lookAround*, stretch*
 ///  - acting: run, sneak, carry (a money box), runWithSack, sneakWithSack, aim and squirt (the water pistol), handsUp,
-///    surprised*, sad, dizzy, point, wave, cheer, clap, dance, float (lifted by the saucer)
+///    surprised*, sad, dizzy, point, wave, cheer, clap, dance, float and Disapearing* (lifted by the saucer)
 namespace Content::Figures {
 
 namespace Skins {

@@ -27,6 +27,11 @@ void BuildTraffic(GameCast& cast);
 void BuildNearMisses(GameCast& cast);
 
 // The highway.
+void BuildGates(GameCast& cast);
+void BuildHighway(GameCast& cast);
+void BuildHighwayTraffic(GameCast& cast);
+void BuildSaucer(GameCast& cast);
+void BuildMonsters(GameCast& cast);
 
 // The mission flow and the taxi.
 void BuildDispatcher(GameCast& cast);

@@ -17,6 +17,7 @@ void BuildGameScene(const Tuning& tuning) {
   // The mission flow.
   BuildDispatcher(cast);
   BuildMissionComplete(cast);
+  BuildGates(cast);
   BuildMissions(cast);
 
   // Fire rescue, which joins the mission flow's object and which the world bend listens to.
@@ -42,6 +43,10 @@ void BuildGameScene(const Tuning& tuning) {
   BuildNearMisses(cast);
 
   // The highway.
+  BuildHighway(cast);
+  BuildHighwayTraffic(cast);
+  BuildSaucer(cast);
+  BuildMonsters(cast);
 
   // The police.
   BuildPolice(cast);

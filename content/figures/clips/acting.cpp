@@ -131,6 +131,13 @@ Pose Float(float phase) {
           .face = phase < 0.5f ? kStartled : kLaughing};
 }
 
+/// Head over heels, into the saucer.
+Pose Tumble(float phase) {
+  Pose pose = Float(phase);
+  pose.roll = SmoothStep(0.f, 720.f, phase);
+  return pose;
+}
+
 }  // namespace
 
 std::vector<Clip> ActingClips() {
@@ -139,6 +146,7 @@ std::vector<Clip> ActingClips() {
       {"sad", 2.8f, Sob},     {"dizzy", 1.6f, Reel},     {"point", 1.1f, Point, 2},
       {"wave", 2.2f, Greet},  {"clap", 1.f, Clap},       {"dance", 1.f, Dance},
       {"float", 1.8f, Float},
+      {"Disapearing", 1.8f, Tumble, 1, Playback::Once},
   };
 }
 

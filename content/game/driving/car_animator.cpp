@@ -1,5 +1,6 @@
 #include "content/game/driving/car_animator.h"
 
+#include "content/highway/layout.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/driving/car/car_controller.h"
 
@@ -89,26 +90,59 @@ Layer Blinking() {
                           {.from = blink.name, .to = kRest, .when = std::not_fn(isInvulnerable)}}};
 }
 
-AnimationClip EnterHighway() { return AnimationClip("enterHighway", 2.f); }
+/// From a car that faces the highway, `distance` short of its centre line, round to the right and up to the start point.
+/// The pose holds until the car is put there and given the highway's animator.
+Layer EnterHighway(float distance) {
+  constexpr float kSeconds = 2.f;
+  constexpr float kRadius = 8.f;
+  constexpr float kBend = kRadius * kPi / 2.f;
+  constexpr int kKeys = 30;
+  const float runUp = distance - kRadius;
+  const float length = runUp + kBend + Highway::kMergeLength - kRadius;
+  Curve<Vec3> places, angles;
+  for (int key = 0; key <= kKeys; ++key) {
+    const float share = static_cast<float>(key) / kKeys;
+    const float way = length * share * Lerp(0.85f, 1.f, share);
+    const float turn = Clamp(way - runUp, 0.f, kBend) / kRadius;
+    const Vec3 place{kRadius * (1.f - std::cos(turn)) + std::max(way - runUp - kBend, 0.f), 0.f,
+                     std::min(way, runUp) + kRadius * std::sin(turn)};
+    places.push_back({share * kSeconds, place, Ease::Linear});
+    angles.push_back({share * kSeconds, kUp * Degrees(turn), Ease::Linear});
+  }
+  AnimationClip clip("enterHighway", kSeconds);
+  clip.Move(kModel, std::move(places)).Turn(kModel, std::move(angles));
+  return {.states = {{.name = kRest}, {.name = clip.name, .clip = clip}},
+          .transitions = {{.to = clip.name, .trigger = CarAnimation::kEnterHighway}}};
+}
 
-AnimationClip ExitHighway() { return AnimationClip("exitHighway", 2.f); }
+/// A swerve to the right.
+Layer ExitHighway() {
+  AnimationClip clip("exitHighway", 2.f);
+  clip.Turn(kModel, {{0.f, kZero}, {0.7f, {0.f, 25.f, 6.f}}, {2.f, kZero}});
+  return Reactions({{CarAnimation::kExitHighway, std::move(clip)}});
+}
 
-SharedController CarAnimator(AnimatorParameter rampTrigger, AnimationClip ramp) {
+SharedController CarAnimator(Layer ramp) {
   // The nose points the way that the car slides, and the body swings out against it.
   return std::make_shared<const AnimatorController>(AnimatorController{
-      {Reactions({{rampTrigger, std::move(ramp)}}), Lean("Steer", CarAnimation::kSideVelocity, {0.f, 13.f, 4.f}),
+      {std::move(ramp), Lean("Steer", CarAnimation::kSideVelocity, {0.f, 13.f, 4.f}),
        Lean("Turn", CarAnimation::kTurnVelocity, {0.f, -10.f, -9.f}), Bumps(), Blinking()}});
 }
 
 }  // namespace
 
 SharedController CityCarAnimator() {
-  static const SharedController kController = CarAnimator(CarAnimation::kEnterHighway, EnterHighway());
+  static const SharedController kController = CarAnimator(EnterHighway(kTileSize));
+  return kController;
+}
+
+SharedController CriminalsCityAnimator() {
+  static const SharedController kController = CarAnimator(EnterHighway(kTileSize + HighwayController::kCriminalsRunUp));
   return kController;
 }
 
 SharedController HighwayCarAnimator() {
-  static const SharedController kController = CarAnimator(CarAnimation::kExitHighway, ExitHighway());
+  static const SharedController kController = CarAnimator(ExitHighway());
   return kController;
 }
 

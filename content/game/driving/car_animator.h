@@ -7,6 +7,8 @@ namespace Content {
 /// The states of a car whose model is its child "CarModel": it leans as it steers, squashes on bumps, blinks while it
 /// is invulnerable, and drives onto the highway.
 SharedController CityCarAnimator();
+/// The same for the criminals, who take the ramp from further back.
+SharedController CriminalsCityAnimator();
 /// The same for the highway, where "exitHighway" leads off it.
 SharedController HighwayCarAnimator();
 

@@ -36,9 +36,12 @@ namespace Layers {
 
 /// Meets every layer but the tiles' edges and the items.
 inline constexpr int kDefault = 0;
+/// The highway's volumes that are there for the player and the criminals. Queries and the highway's cars pass over them.
+inline constexpr int kHighwayMarks = 2;
 /// The player's collider. Meets everything but the tiles' edges.
 inline constexpr int kPlayer = 8;
 inline constexpr int kCriminals = 9;
+/// With their bumpers and the monsters. They meet each other, the player and the criminals only.
 inline constexpr int kHighwayCars = 10;
 inline constexpr int kCityTraffic = 11;
 /// Pick-ups and obstacles. They meet the player and the criminals only.

@@ -27,7 +27,8 @@ Color GroundColor(RoadCoordinates cell, int east, int north, LandMap landAt) {
 Model Ground(RoadCoordinates cell, LandMap landAt) {
   Surface ground;
   for (const auto& [east, north] : {std::pair(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
-    ground.AddVertex(Vec3(east - 0.5f, 0.f, north - 0.5f) * float{kTileSize}, kUp, GroundColor(cell, east, north, landAt));
+    ground.AddVertex(Vec3(east - 0.5f, 0.f, north - 0.5f) * float{kTileSize}, kUp,
+                     GroundColor(cell, east, north, landAt));
   }
   const std::uint32_t middle =
       ground.AddVertex(kUp * -kDip, kUp, Lerp(ground.vertices[0].color, ground.vertices[2].color, 0.5f));
@@ -107,7 +108,9 @@ float LevelOf(Land land) {
   return land == Land::Sea ? kSeaLevel : land == Land::Highway ? kCorridorLevel : kGroundHeight;
 }
 
-Model Terrain(RoadCoordinates cell, LandMap landAt) { return Ground(cell, landAt).Raised(LevelOf(landAt(cell))) + Edges(cell, landAt); }
+Model Terrain(RoadCoordinates cell, LandMap landAt) {
+  return Ground(cell, landAt).Raised(LevelOf(landAt(cell))) + Edges(cell, landAt);
+}
 
 Model Edges(RoadCoordinates cell, LandMap landAt) {
   const Land land = landAt(cell);

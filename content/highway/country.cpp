@@ -30,7 +30,8 @@ constexpr float kTurbineHeight = 10.f;
 
 std::string_view TextAt(RoadCoordinates cell) {
   const int column = Clamp(cell.x, -kWrittenColumns, kWrittenColumns) + kWrittenColumns;
-  return kCountryText[static_cast<std::size_t>(cell.y) % kCountryText.size()].substr(static_cast<std::size_t>(3 * column), 2);
+  return kCountryText[static_cast<std::size_t>(cell.y) % kCountryText.size()].substr(
+      static_cast<std::size_t>(3 * column), 2);
 }
 
 Land CountryLandAt(RoadCoordinates cell) { return cell.x == 0 ? Land::Street : static_cast<Land>(TextAt(cell)[0]); }
@@ -39,7 +40,8 @@ Land TownLandAt(RoadCoordinates cell) { return cell.x == 0 ? Land::Street : Land
 void AddBlades(GameObject& plot) {
   static const ModelMeshes kBlades = [] {
     const Model blade = Extrusion({{-0.15f, 0.f}, {0.55f, 1.f}, {0.1f, 4.2f}, {-0.2f, 4.2f}}, 0.12f, kWhite);
-    return (blade + Box({0.36f, 0.6f, 0.16f}, kRed).At(-0.02f, 3.65f, 0.f)).Glowing(0.4f).Around(3, kForward) + Sphere(0.5f, kRed, 8);
+    return (blade + Box({0.36f, 0.6f, 0.16f}, kRed).At(-0.02f, 3.65f, 0.f)).Glowing(0.4f).Around(3, kForward) +
+           Sphere(0.5f, kRed, 8);
   }();
   plot.transform.SetLocalEulerAngles(kZero);
   Motion::AddSpinner(plot, kBlades, {0.f, kTurbineHeight, -1.f}, kForward, 70.f);
@@ -55,7 +57,8 @@ void AddBalloon(GameObject& plot) {
     Outline envelope = Outlines::Arc({0.f, 4.6f}, 2.6f, -40.f, 90.f, 6);
     envelope.insert(envelope.begin(), {0.6f, 1.5f});
     const Model balloon = WedgedLathe(envelope, {kRed, kYellow, kWhite, kTeal}, 12).Glowing(0.3f).Glossy(0.5f) +
-                          Cylinder(0.6f, 0.7f, kWood, 7) + Beam({0.5f, 0.7f, 0.f}, {0.6f, 1.6f, 0.f}, 0.06f, kInk).Around(4);
+                          Cylinder(0.6f, 0.7f, kWood, 7) +
+                          Beam({0.5f, 0.7f, 0.f}, {0.6f, 1.6f, 0.f}, 0.06f, kInk).Around(4);
     return balloon.Raised(-7.f);
   }();
   Motion::AddSwinger(plot, kBalloon, kUp * 13.f, kForward, 6.f, 5.f);
@@ -210,7 +213,8 @@ GameObject& AddRoad(GameObject& parent, int stretch) {
 void AddTownRoad(GameObject& parent) {
   static const std::vector<Roadside> kStretches = [] {
     std::vector<Roadside> stretches;
-    for (int row = kTownSouthRow; row > kTownNorthRow; row -= kRowsPerStretch) stretches.push_back(MakeTownStretch(row));
+    for (int row = kTownSouthRow; row > kTownNorthRow; row -= kRowsPerStretch)
+      stretches.push_back(MakeTownStretch(row));
     return stretches;
   }();
   int middleRow = kTownSouthRow - 1;
@@ -221,7 +225,8 @@ void AddTownRoad(GameObject& parent) {
 
   static const ModelMeshes kSign = TownSign().Turned(180.f);
   for (const int rowsAhead : {1, 6}) {
-    AddPart(parent, "TownSign", kSign, CityMap::PositionOf({0, kReturnTile.y + rowsAhead}) + Vec3(7.6f, kGroundHeight, -5.f));
+    AddPart(parent, "TownSign", kSign,
+            CityMap::PositionOf({0, kReturnTile.y + rowsAhead}) + Vec3(7.6f, kGroundHeight, -5.f));
   }
 }
 

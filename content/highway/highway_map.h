@@ -63,6 +63,7 @@ inline constexpr auto kCountryText = std::to_array<std::string_view>({
     "b. b. b. b. || b. b. b. b.",
     "w. b. b. b. || b1 ~~ ~~ ~~",
     "w. w. b. b. || b. ~~ ~2 ~~",
+    "w. w. w. b. || b. ~~ ~~ ~~",
     "w. w. c. c. || b. ~~ ~~ ~~",
     "w. c. c2 c. || b2 ~2 ~~ ~~",
     "w. c. c. c. || b. ~~ ~~ ~~",

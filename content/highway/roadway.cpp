@@ -17,11 +17,16 @@ constexpr float kVergeWidth = kHalfTile - kHalfWidth;
 Model Twice(const Model& piece) { return piece.Row(2, kForward * kPiece); }
 
 Model Kerb(float length) {
-  return Block({kVergeWidth, kGroundHeight + 0.02f, length}, kKerb).Grounded(0.25f).At(kHalfWidth + kVergeWidth / 2, 0.f, 0.f);
+  return Block({kVergeWidth, kGroundHeight + 0.02f, length}, kKerb)
+      .Grounded(0.25f)
+      .At(kHalfWidth + kVergeWidth / 2, 0.f, 0.f);
 }
 
 Model Rail() {
-  const Model band = Silhouette(Outlines::Rectangle({kPiece, 0.34f}), 0.16f, kWhite).Without(-kUp).Without(kForward).Without(-kForward);
+  const Model band = Silhouette(Outlines::Rectangle({kPiece, 0.34f}), 0.16f, kWhite)
+                         .Without(-kUp)
+                         .Without(kForward)
+                         .Without(-kForward);
   return (Twice(band).Raised(0.72f) + Block({0.26f, 1.f, 0.26f}, kRed).Row(4, kForward * 3.f))
       .At(kHalfWidth + 0.4f, 0.f, 0.f);
 }
@@ -37,17 +42,21 @@ Model Board(Vec2 size, Color color, const Model& picture) {
 
 /// It faces the road, which is at -x.
 Model Shelter() {
-  const Model roof = BevelledBox({4.4f, 0.3f, 1.9f}, 0.12f, kTaxi).Glossy() +
-                     Chequers(0.3f, 13, 2, kInk, kWhite).OnTop(0.3f);
+  const Model roof =
+      BevelledBox({4.4f, 0.3f, 1.9f}, 0.12f, kTaxi).Glossy() + Chequers(0.3f, 13, 2, kInk, kWhite).OnTop(0.3f);
   const Model wall = Box({4.f, 1.7f, 0.1f}, kGlass).At(0.f, 0.6f, -0.7f);
-  return (roof.Raised(2.6f) + wall + Post(0.1f, 2.6f, kNavy).At(2.f, 0.f, -0.7f).Paired() + Props::Bench()).Turned(-90.f);
+  return (roof.Raised(2.6f) + wall + Post(0.1f, 2.6f, kNavy).At(2.f, 0.f, -0.7f).Paired() + Props::Bench())
+      .Turned(-90.f);
 }
 
 }  // namespace
 
 Model LanesRow() {
-  const Model asphalt = Slab(Outlines::Rectangle({kHalfTile / 2, kPiece}), 0.f, kAsphalt).Row(4, kRight * (kHalfTile / 2));
-  const auto line = [](float x, float length, Color color) { return Props::Patch({0.2f, length}, color, 1).At(x, 0.f, 0.f); };
+  const Model asphalt =
+      Slab(Outlines::Rectangle({kHalfTile / 2, kPiece}), 0.f, kAsphalt).Row(4, kRight * (kHalfTile / 2));
+  const auto line = [](float x, float length, Color color) {
+    return Props::Patch({0.2f, length}, color, 1).At(x, 0.f, 0.f);
+  };
   const Model edges = line(1.5f * kLaneWidth + 0.15f, kPiece / 2, kMarking).Row(2, kForward * (kPiece / 2)).Paired();
   // Yellow warns of the oncoming lane.
   const Model dashes = line(kLaneWidth / 2, 2.8f, kMarking) + line(-kLaneWidth / 2, 2.8f, kYellow);
@@ -66,10 +75,11 @@ Model LayByRow() {
   constexpr float kBayEdge = 7.2f;
   constexpr float kPlatformHeight = 0.42f;
   constexpr Vec2 kPlatform{5.f, 11.4f};
-  const Outline bay{{kHalfWidth - 0.3f, -kHalfTile}, {kBayEdge, -kHalfTile}, {kBayEdge, 0.f},
+  const Outline bay{{kHalfWidth - 0.3f, -kHalfTile}, {kBayEdge, -kHalfTile},         {kBayEdge, 0.f},
                     {kBayEdge, kHalfTile},           {kHalfWidth - 0.3f, kHalfTile}, {kHalfWidth - 0.3f, 0.f}};
-  const Model platform = Slab(Outlines::Rounded(Outlines::Rectangle(kPlatform), 0.6f), kPlatformHeight, kPavement, 0.06f) +
-                         (Shelter().At(1.3f, 0.f, -1.5f) + Props::StreetLamp().At(1.4f, 0.f, 4.6f)).Raised(kPlatformHeight);
+  const Model platform =
+      Slab(Outlines::Rounded(Outlines::Rectangle(kPlatform), 0.6f), kPlatformHeight, kPavement, 0.06f) +
+      (Shelter().At(1.3f, 0.f, -1.5f) + Props::StreetLamp().At(1.4f, 0.f, 4.6f)).Raised(kPlatformHeight);
   const Model hatching = Props::Patch({1.7f, 0.22f}, kTaxi, 1).Turned(-35.f).Row(7, kForward * 1.5f);
   return (Slab(bay, 0.02f, kAsphalt.Shaded(1.12f)) + hatching.At(6.f, 0.02f, 0.f)).Raised(kGroundHeight) +
          platform.At(kBayEdge + kPlatform.x / 2, 0.f, 0.f);
@@ -98,7 +108,8 @@ Model TownSign() {
     return Decal({{-0.38f, 0.f}, {0.38f, 0.f}, {0.38f, height}, {0.f, height + 0.45f}, {-0.38f, height}}, color);
   };
   // Seen from the front, -x is to the right.
-  const Model arrow = Decal({{0.6f, -0.2f}, {0.f, -0.2f}, {0.f, -0.55f}, {-0.7f, 0.f}, {0.f, 0.55f}, {0.f, 0.2f}, {0.6f, 0.2f}}, kWhite);
+  const Model arrow = Decal(
+      {{0.6f, -0.2f}, {0.f, -0.2f}, {0.f, -0.55f}, {-0.7f, 0.f}, {0.f, 0.55f}, {0.f, 0.2f}, {0.6f, 0.2f}}, kWhite);
   const Model town = house(0.7f, kButter).At(1.5f, -0.75f, 0.f) + house(1.1f, kRose).At(0.65f, -0.75f, 0.f);
   return Board({4.6f, 2.4f}, kBlue, town + arrow.At(-1.f, 0.f, 0.f));
 }

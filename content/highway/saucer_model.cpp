@@ -15,8 +15,14 @@ constexpr Color kAlienGreen = Color::Hex(0x8FE85A);
 }  // namespace
 
 Model SaucerHull() {
-  const Model dish = BandedLathe({{0.f, -0.7f}, {0.8f, -0.65f}, {kRadius - 0.15f, -0.18f}, {kRadius, 0.f}, {kRadius - 0.15f, 0.18f},
-                                  {1.35f, 0.55f}, {1.2f, 0.68f}, {0.f, 0.6f}},
+  const Model dish = BandedLathe({{0.f, -0.7f},
+                                  {0.8f, -0.65f},
+                                  {kRadius - 0.15f, -0.18f},
+                                  {kRadius, 0.f},
+                                  {kRadius - 0.15f, 0.18f},
+                                  {1.35f, 0.55f},
+                                  {1.2f, 0.68f},
+                                  {0.f, 0.6f}},
                                  {kYellow, kPurple, kPink, kPink, kLilac, kYellow, kPurple}, kSides);
   const Model glass = Dome(1.2f, kWhite.WithAlpha(0.25f), 14).Scaled({1.f, 1.35f, 1.f}).As(Finish::Sheer).Raised(0.65f);
   return dish.Glossy().Glowing(0.25f) + glass;
@@ -29,9 +35,11 @@ Model SaucerLights() {
 
 Model SaucerPilot() {
   const Model eye = Sphere(0.25f, kWhite, 8) + Sphere(0.13f, kInk, 7).At(0.f, 0.f, 0.17f);
-  const Model feeler = Tube({{0.2f, 0.4f, 0.f}, {0.4f, 0.75f, 0.f}}, 0.04f, kAlienGreen, 4) + Sphere(0.11f, kPink, 6).At(0.42f, 0.8f, 0.f);
+  const Model feeler = Tube({{0.2f, 0.4f, 0.f}, {0.4f, 0.75f, 0.f}}, 0.04f, kAlienGreen, 4) +
+                       Sphere(0.11f, kPink, 6).At(0.42f, 0.8f, 0.f);
   const Model smile = Decal(Outlines::Arc({}, 0.24f, 180.f, 360.f, 6), kInk).Raised(-0.16f).OnFront(0.62f);
-  const Model head = Sphere(0.62f, kAlienGreen).Scaled({1.15f, 0.9f, 1.f}) + (eye.At(0.26f, 0.14f, 0.46f) + feeler).Paired() + smile;
+  const Model head =
+      Sphere(0.62f, kAlienGreen).Scaled({1.15f, 0.9f, 1.f}) + (eye.At(0.26f, 0.14f, 0.46f) + feeler).Paired() + smile;
   return head.Glowing(0.4f).Pitched(-18.f).Turned(180.f);
 }
 

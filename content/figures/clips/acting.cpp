@@ -142,9 +142,15 @@ Pose Tumble(float phase) {
 
 std::vector<Clip> ActingClips() {
   return {
-      {"run", 0.48f, Run},    {"carry", 0.8f, Carry, 3}, {"surprised", 1.f, Startle, 1, Playback::Once},
-      {"sad", 2.8f, Sob},     {"dizzy", 1.6f, Reel},     {"point", 1.1f, Point, 2},
-      {"wave", 2.2f, Greet},  {"clap", 1.f, Clap},       {"dance", 1.f, Dance},
+      {"run", 0.48f, Run},
+      {"carry", 0.8f, Carry, 3},
+      {"surprised", 1.f, Startle, 1, Playback::Once},
+      {"sad", 2.8f, Sob},
+      {"dizzy", 1.6f, Reel},
+      {"point", 1.1f, Point, 2},
+      {"wave", 2.2f, Greet},
+      {"clap", 1.f, Clap},
+      {"dance", 1.f, Dance},
       {"float", 1.8f, Float},
       {"Disapearing", 1.8f, Tumble, 1, Playback::Once},
   };

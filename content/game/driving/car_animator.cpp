@@ -90,8 +90,8 @@ Layer Blinking() {
                           {.from = blink.name, .to = kRest, .when = std::not_fn(isInvulnerable)}}};
 }
 
-/// From a car that faces the highway, `distance` short of its centre line, round to the right and up to the start point.
-/// The pose holds until the car is put there and given the highway's animator.
+/// From a car that faces the highway, `distance` short of its centre line, round to the right and up to the start
+/// point. The pose holds until the car is put there and given the highway's animator.
 Layer EnterHighway(float distance) {
   constexpr float kSeconds = 2.f;
   constexpr float kRadius = 8.f;
@@ -124,9 +124,9 @@ Layer ExitHighway() {
 
 SharedController CarAnimator(Layer ramp) {
   // The nose points the way that the car slides, and the body swings out against it.
-  return std::make_shared<const AnimatorController>(AnimatorController{
-      {std::move(ramp), Lean("Steer", CarAnimation::kSideVelocity, {0.f, 13.f, 4.f}),
-       Lean("Turn", CarAnimation::kTurnVelocity, {0.f, -10.f, -9.f}), Bumps(), Blinking()}});
+  return std::make_shared<const AnimatorController>(
+      AnimatorController{{std::move(ramp), Lean("Steer", CarAnimation::kSideVelocity, {0.f, 13.f, 4.f}),
+                          Lean("Turn", CarAnimation::kTurnVelocity, {0.f, -10.f, -9.f}), Bumps(), Blinking()}});
 }
 
 }  // namespace

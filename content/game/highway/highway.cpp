@@ -70,7 +70,9 @@ class CountryKeeper final : public Component {
 };
 
 Collider& AddVolume(GameObject& object, Vec2 plan, Vec3 centre = kZero) {
-  return object.SetLayer(Layers::kHighwayMarks).Add<BoxCollider>(Vec3(plan.x, kTriggerHeight, plan.y), centre).MarkAsScenery();
+  return object.SetLayer(Layers::kHighwayMarks)
+      .Add<BoxCollider>(Vec3(plan.x, kTriggerHeight, plan.y), centre)
+      .MarkAsScenery();
 }
 
 void AddBorders(GameObject& road) {

@@ -1,10 +1,7 @@
 #include "content/game/builders.h"
-#include "content/game/highway/puff.h"
 #include "content/highway/layout.h"
 #include "content/models/cars/cars.h"
 #include "engine/physics/collider.h"
-#include "game/driving/pools/pool_manager.h"
-#include "game/driving/scenery/turn_off_particle.h"
 #include "game/driving/utility/tags.h"
 #include "game/world/highway/car_autopilot.h"
 #include "game/world/highway/highway_trafic_controler.h"
@@ -37,9 +34,9 @@ SharedController BumpAnimator() {
   AnimationClip bump("FrontalBump", 1.f);
   bump.Scale("Model", {{0.f, kOne}, {0.12f, {1.2f, 1.2f, 0.7f}, Ease::OutQuad}, {1.f, kOne, Ease::OutElastic}})
       .Turn("Model", {{0.f, kZero}, {0.15f, kRight * 14.f}, {0.6f, kZero, Ease::OutBounce}});
-  return std::make_shared<const AnimatorController>(
-      AnimatorController{{{.states = {{.name = "Rest"}, {.name = bump.name, .clip = bump}},
-                           .transitions = {{.to = bump.name, .trigger = "frontalBump"}, {.from = bump.name, .to = "Rest"}}}}});
+  return std::make_shared<const AnimatorController>(AnimatorController{
+      {{.states = {{.name = "Rest"}, {.name = bump.name, .clip = bump}},
+        .transitions = {{.to = bump.name, .trigger = "frontalBump"}, {.from = bump.name, .to = "Rest"}}}}});
 }
 
 void BuildCar(GameObject& car, const Cars::CarDesign& design) {
@@ -64,12 +61,6 @@ void BuildCar(GameObject& car, const Cars::CarDesign& design) {
                                            .bumperTriggerRef = bumper.Add<CarBumperTrigger>(autopilot)});
 }
 
-void BuildDestroyParticle(GameObject& root) {
-  root.SetActive(false);
-  MakePuff(root, 1.f);
-  root.Add<TurnOffParticle>();
-}
-
 }  // namespace
 
 void BuildHighwayTraffic(GameCast& cast) {
@@ -78,9 +69,9 @@ void BuildHighwayTraffic(GameCast& cast) {
   int count = 0;
   for (const Cars::CarDesign& design : Cars::Traffic()) {
     const Template car{design.name, [&design](GameObject& root) { BuildCar(root, design); }};
-    cast.AddPool({.name = "Car" + std::to_string(count++), .objectToPool = car, .poolSize = 2, .objectsContainer = cars});
+    cast.AddPool(
+        {.name = "Car" + std::to_string(count++), .objectToPool = car, .poolSize = 2, .objectsContainer = cars});
   }
-  cast.AddPool({PoolNames::kDestroyParticle, {"DestroyParticle", BuildDestroyParticle}, 3});
 
   const auto lane = [&](std::string name, float side) -> Transform& {
     return traffic.CreateChild(std::move(name), kRight * (side * Highway::kLaneWidth)).transform;

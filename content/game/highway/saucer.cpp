@@ -34,14 +34,18 @@ SharedController SaucerAnimator() {
   AnimationClip hover("Hover", 2.f);
   hover.Looping()
       .Move("", {{0.f, kZero}, {1.f, kUp * 0.3f}, {2.f, kZero}})
-      .Turn("", {{0.f, kZero}, {0.5f, kForward * 6.f, Ease::OutSine}, {1.5f, kForward * -6.f}, {2.f, kZero, Ease::InSine}});
+      .Turn("",
+            {{0.f, kZero}, {0.5f, kForward * 6.f, Ease::OutSine}, {1.5f, kForward * -6.f}, {2.f, kZero, Ease::InSine}});
   AnimationClip leave("DisappearNew", 1.3f);
   leave.Move("", {{0.f, kZero}, {1.3f, {14.f, 14.f, 40.f}, Ease::InBack}})
       .Turn("", {{0.f, kZero}, {1.3f, {0.f, 720.f, 0.f}, Ease::InQuad}})
       .Scale("", {{0.8f, kOne}, {1.3f, Vec3(0.05f)}});
-  return std::make_shared<const AnimatorController>(AnimatorController{
-      {{.states = {{.name = arrive.name, .clip = arrive}, {.name = hover.name, .clip = hover}, {.name = leave.name, .clip = leave}},
-        .transitions = {{.to = leave.name, .trigger = "Disappear", .fadeSeconds = 0.2f}, {.from = arrive.name, .to = hover.name}}}}});
+  return std::make_shared<const AnimatorController>(
+      AnimatorController{{{.states = {{.name = arrive.name, .clip = arrive},
+                                      {.name = hover.name, .clip = hover},
+                                      {.name = leave.name, .clip = leave}},
+                           .transitions = {{.to = leave.name, .trigger = "Disappear", .fadeSeconds = 0.2f},
+                                           {.from = arrive.name, .to = hover.name}}}}});
 }
 
 Animator& AddSaucerModel(GameObject& saucer) {
@@ -88,8 +92,11 @@ void BuildStolenThing(GameObject& root) {
   GameObject& figure = root.CreateChild("Figure");
   figure.SetActive(false);
   Figures::MakeFigure(figure, {.height = 2.4f, .hasShadow = false});
-  RandomSkeletonAnimation& randomiser = figure.Add<RandomSkeletonAnimation>(RandomSkeletonAnimation::Setup{
-      .autoStart = false, .autoDestroy = false, .m_IgnoredSkins = Figures::CostumeSkins(), .m_RandomAnimations = {"float"}});
+  RandomSkeletonAnimation& randomiser =
+      figure.Add<RandomSkeletonAnimation>(RandomSkeletonAnimation::Setup{.autoStart = false,
+                                                                         .autoDestroy = false,
+                                                                         .m_IgnoredSkins = Figures::CostumeSkins(),
+                                                                         .m_RandomAnimations = {"float"}});
   root.Add<UFOStealStuff>(UFOStealStuff::Setup{.stuffFloatingSpeed = 4.f,
                                                .coinFloatingSpeed = 7.f,
                                                .spriteRenderer = picture,
@@ -112,20 +119,21 @@ void BuildSaucer(GameCast& cast) {
   const MaterialPtr glow = MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha});
   GameObject& beam = ray.CreateChild("Beam");
   beam.Add<MeshRenderer>(kBeam.sheer, glow);
-  saucer.AddAs(cast.saucer, UFO::Setup{.appearedTime = 12.f,
-                                       .rayCastTime = 1.2f,
-                                       .rayActiveTime = 2.f,
-                                       .lineChangeTime = 0.8f,
-                                       .chanceToStealRandomStaff = 0.8f,
-                                       .offsetFromPlayerCar = kHoverOffset,
-                                       .carController = cast.car,
-                                       .glowLineObject = beam,
-                                       .glowLineMaterial = glow,
-                                       .sparksObject = AddSparks(saucer),
-                                       .rayLingtObject = ray,
-                                       .animatorRef = animator,
-                                       .shadow = AddShadow(saucer, animator.transform),
-                                       .playerCarLayer = Physics::MaskOf(Layers::kPlayer) | Physics::MaskOf(Layers::kHighwayCars)});
+  saucer.AddAs(cast.saucer,
+               UFO::Setup{.appearedTime = 12.f,
+                          .rayCastTime = 1.2f,
+                          .rayActiveTime = 2.f,
+                          .lineChangeTime = 0.8f,
+                          .chanceToStealRandomStaff = 0.8f,
+                          .offsetFromPlayerCar = kHoverOffset,
+                          .carController = cast.car,
+                          .glowLineObject = beam,
+                          .glowLineMaterial = glow,
+                          .sparksObject = AddSparks(saucer),
+                          .rayLingtObject = ray,
+                          .animatorRef = animator,
+                          .shadow = AddShadow(saucer, animator.transform),
+                          .playerCarLayer = Physics::MaskOf(Layers::kPlayer) | Physics::MaskOf(Layers::kHighwayCars)});
 }
 
 }  // namespace Content

@@ -86,10 +86,10 @@ void BuildCar(GameCast& cast) {
                                       .carsLayerMask = Physics::MaskOf(Layers::kHighwayCars),
                                       .redCarModelTransform = BuildModel(car, Cars::RedCriminalsCar()),
                                       .blueCarModelTransform = BuildModel(car, Cars::BlueCriminalsCar()),
-                                      .animatorController = CityCarAnimator(),
+                                      .animatorController = CriminalsCityAnimator(),
                                       .destinationTransform = car.CreateChild("Destination", kForward * 10.f).transform,
                                       .sign = BuildSign(car)});
-  GameObject& bumper = car.CreateChild("BumperTrigger", kBumperPlace);
+  GameObject& bumper = car.CreateChild("BumperTrigger", kBumperPlace).SetLayer(Layers::kHighwayCars);
   bumper.Add<BoxCollider>(kBumperSize);
   bumper.Add<CriminalsBumperTrigger>(cast.criminals);
 }

@@ -36,7 +36,8 @@ namespace Layers {
 
 /// Meets every layer but the tiles' edges and the items.
 inline constexpr int kDefault = 0;
-/// The highway's volumes that are there for the player and the criminals. Queries and the highway's cars pass over them.
+/// The highway's volumes that are there for the player and the criminals. Queries and the highway's cars pass over
+/// them.
 inline constexpr int kHighwayMarks = 2;
 /// The player's collider. Meets everything but the tiles' edges.
 inline constexpr int kPlayer = 8;

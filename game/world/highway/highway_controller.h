@@ -64,6 +64,7 @@ class HighwayController final : public Component {
   void OnPlayerReachedLeavingPosition();
   void ResetHighwayDefaultSettings();
 
+  SharedController highwayCarAnimatorController() const { return _setup.highwayCarAnimatorController; }
   /// Gives the player's car the highway's animator and drive mode.
   void SwitchCarToHighway() const;
   /// Where a car that left the road at `z` goes on: `lead` past the start point while that is on the car's own

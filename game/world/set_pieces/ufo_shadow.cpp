@@ -20,5 +20,6 @@ void UFOShadow::ShadowUpdate() {
   transform.SetPosition(Game::CoreExtensions::SetY(ufo.Position(), _setup.heightOfRoad))
       .SetEulerAngles({-90.f, ufo.EulerAngles().y, 0.f})
       .SetLocalScale(_startScale * nearness);
-  _setup.spRenderer->color.a = std::min(InverseLerp(_setup.minDistanceCoef, _setup.maxDistanceCoef, nearness), kDarkest);
+  _setup.spRenderer->color.a =
+      std::min(InverseLerp(_setup.minDistanceCoef, _setup.maxDistanceCoef, nearness), kDarkest);
 }

@@ -32,12 +32,11 @@ bool IsCarOnHighway() { return CarController::instance->CurrentDriveMode() == Ca
 float FreeLane(std::optional<float> wish) {
   if (!IsCarOnHighway()) return 0.f;
   const float present = Clamp(std::round(CarController::instance->transform.Position().x / kLaneWidth), -1.f, 1.f);
-  const auto merit = [&](float side) {
-    return FreeWay(side) - std::abs(side - wish.value_or(std::max(present, 0.f)));
-  };
+  const auto merit = [&](float side) { return FreeWay(side) - std::abs(side - wish.value_or(std::max(present, 0.f))); };
   return std::ranges::max({std::max(present - 1.f, -1.f), present, std::min(present + 1.f, 1.f)}, {}, merit);
 }
 
 void DriveBackToCity(Player& child) {
-  DriveOnUntil(child, "the car is back in the city", std::not_fn(IsCarOnHighway), {.speed = 0.f, .side = [] { return FreeLane(); }});
+  DriveOnUntil(child, "the car is back in the city", std::not_fn(IsCarOnHighway),
+               {.speed = 0.f, .side = [] { return FreeLane(); }});
 }

@@ -15,11 +15,13 @@ struct Tuning {
   bool hasBankRobberies = true;
 
   // The chances that a taxi ride starts, and that it ends, in the city rather than on the highway.
-  float rideStartsInCity = 1.f;
-  float rideEndsInCity = 1.f;
+  float rideStartsInCity = 0.7f;
+  float rideEndsInCity = 0.7f;
   // The chances of the highway's set pieces when they are tried. A stay has one at most.
-  float saucerAppears = 0.f;
-  float monsterAppears = 0.f;
+  float saucerAppears = 0.8f;
+  float monsterAppears = 0.9f;
+  /// The only monster there is, by its number; none for all three.
+  std::optional<int> onlyMonster;
 
   /// How many barrels fill a fire truck.
   int waterBarrelsNeeded = 15;

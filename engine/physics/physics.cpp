@@ -1,7 +1,5 @@
 #include "engine/physics/physics.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
 #include "engine/physics/bullet.h"
 #include "engine/physics/rigidbody.h"
 
@@ -32,13 +30,17 @@ class Volume {
 
   bool Overlaps(const Volume& other) const {
     if (!Intersect(Aabb(), other.Aabb())) return false;
-    // The distance is between the cores: a sphere is a point with a margin. Cores that meet have none.
-    btGjkEpaSolver2::sResults result;
-    const btVector3 guess = other._pose.getOrigin() - _pose.getOrigin();
-    if (!btGjkEpaSolver2::Distance(&Shape(), _pose, &other.Shape(), other._pose, guess, result)) {
-      return result.status == btGjkEpaSolver2::sResults::Penetrating;
+    // In closed form: an iterative search for the distance loses small boxes deep inside very long ones.
+    if (_isSphere) return other.DistanceTo(_pose.getOrigin()) <= _sphere.getRadius();
+    if (other._isSphere) return other.Overlaps(*this);
+    for (int i = 0; i < 3; ++i) {
+      if (IsApartAlong(Axis(i), other) || IsApartAlong(other.Axis(i), other)) return false;
+      for (int j = 0; j < 3; ++j) {
+        const btVector3 across = Axis(i).cross(other.Axis(j));
+        if (!across.fuzzyZero() && IsApartAlong(across, other)) return false;
+      }
     }
-    return result.distance <= Shape().getMargin() + other.Shape().getMargin();
+    return true;
   }
 
   /// None from inside.
@@ -74,6 +76,25 @@ class Volume {
   static constexpr float kThinnest = 1e-4f;
 
   const btConvexShape& Shape() const { return _isSphere ? static_cast<const btConvexShape&>(_sphere) : _box; }
+
+  btVector3 Axis(int index) const { return _pose.getBasis().getColumn(index); }
+
+  /// Not above 0 for a point inside.
+  float DistanceTo(const btVector3& point) const {
+    const btVector3 local = _pose.invXform(point);
+    if (_isSphere) return local.length() - _sphere.getRadius();
+    btVector3 outside = local.absolute() - _box.getHalfExtentsWithoutMargin();
+    outside.setMax({0.f, 0.f, 0.f});
+    return outside.length();
+  }
+
+  /// For two boxes.
+  bool IsApartAlong(const btVector3& axis, const Volume& other) const {
+    const auto reach = [&axis](const Volume& box) {
+      return (axis * box._pose.getBasis()).absolute().dot(box._box.getHalfExtentsWithoutMargin());
+    };
+    return std::abs(axis.dot(other._pose.getOrigin() - _pose.getOrigin())) > reach(*this) + reach(other);
+  }
 
   btTransform _pose;
   btBoxShape _box{btVector3(1.f, 1.f, 1.f)};

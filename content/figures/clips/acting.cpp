@@ -131,10 +131,10 @@ Pose Float(float phase) {
           .face = phase < 0.5f ? kStartled : kLaughing};
 }
 
-/// Head over heels, into the saucer.
-Pose Tumble(float phase) {
+/// Ever faster to and fro, into the saucer.
+Pose Wriggle(float phase) {
   Pose pose = Float(phase);
-  pose.roll = SmoothStep(0.f, 720.f, phase);
+  pose.roll = 16.f * Swing(phase * phase, 4.f);
   return pose;
 }
 
@@ -152,7 +152,7 @@ std::vector<Clip> ActingClips() {
       {"clap", 1.f, Clap},
       {"dance", 1.f, Dance},
       {"float", 1.8f, Float},
-      {"Disapearing", 1.8f, Tumble, 1, Playback::Once},
+      {"Disapearing", 1.8f, Wriggle, 1, Playback::Once},
   };
 }
 

@@ -36,7 +36,7 @@ Animator& AddBoom(GameObject& gate, float side) {
 }  // namespace
 
 void BuildGates(GameCast& cast) {
-  static const ModelMeshes kSign = HighwaySign().Turned(90.f);
+  static const ModelMeshes kSign = HighwaySign().Turned(130.f);
   for (const int row : {kEntryTile.y, kReturnTile.y}) {
     GameObject& gate = GameObject::Create("Gate");
     gate.transform.SetPosition(CityMap::PositionOf({kGateColumn, row}));

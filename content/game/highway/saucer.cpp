@@ -86,7 +86,7 @@ UFOShadow& AddShadow(GameObject& saucer, Transform& model) {
 void BuildStolenThing(GameObject& root) {
   root.SetActive(false);
   const Sprite coin = Sprite::Load(Ui::Icon::kCoin);
-  SpriteRenderer& picture = root.CreateChild("Coin", kUp * 1.2f).Add<SpriteRenderer>();
+  SpriteRenderer& picture = root.CreateChild("StolenCoin", kUp * 1.2f).Add<SpriteRenderer>();
   picture.pixelsPerUnit = coin.Size().x / kCoinWidth;
 
   GameObject& figure = root.CreateChild("Figure");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/engine/scene/probe.h"
 #include "tests/support/frames.h"
@@ -38,6 +39,18 @@ TEST(Contacts, AreReportedOncePerOverlapWhenAParentMoves) {
   EXPECT_THAT(NextContacts(), IsEmpty());
   rig.Translate({0, 0, 30});
   EXPECT_THAT(NextContacts(), ElementsAre("car.Exit coin", "coin.Exit car"));
+}
+
+TEST(Contacts, LastAllTheWayThroughAVeryLongBox) {
+  GameObject::Create("road").Add<BoxCollider>(Vec3(12, 6, 322), Vec3(0, 0, 1666));
+  GameObject& car = Box("car", {0, 0.9f, 1510});
+  EXPECT_THAT(NextContacts(), ElementsAre("car.Enter road"));
+  RandomStream random;
+  for (int step = 0; step < 3000; ++step) {
+    car.transform.SetPosition({random.Range(-6.f, 6.f), 0.9f, 1510.f + 0.1f * static_cast<float>(step)})
+        .SetEulerAngles({0, step % 2 == 0 ? 0.f : random.Range(-20.f, 20.f), 0});
+    ASSERT_THAT(NextContacts(), IsEmpty()) << step;
+  }
 }
 
 TEST(Contacts, DeactivationSendsNoExitAndReactivationAFreshEnter) {

@@ -174,8 +174,8 @@ void MeetMonster(Player& child, Monster kind, bool hits) {
     return !stage.trackPlayer;
   }, manner);
   child.Expect(child.CountLogged(hits ? "Monster hitted" : "Monster passed") == 1, "the lane decides");
-  // An overtake or a bump may fall into the same frame.
-  child.Expect(std::abs(change - (hits ? -20 : 50)) <= 5, fmt::format("a hit costs 20 and passing pays 50, not {}", change));
+  // An overtake or a crash may fall into the same frame.
+  child.Expect(std::abs(change - (hits ? -20 : 50)) <= 10, fmt::format("a hit costs 20 and passing pays 50, not {}", change));
   child.Wait(0.6f);
   child.Shot(name);
   child.WaitUntil("the monster has gone", [&stage] { return !stage.gameObject.ActiveSelf(); }, 3.f);

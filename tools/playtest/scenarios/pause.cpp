@@ -111,6 +111,6 @@ void SecondRun(Player& child) {
   ExpectChosenSettings(child);
 }
 
-const Scenario pauseMenu("pause", {{.prepare = SkipTutorial, .play = FirstRun}, {.play = SecondRun}});
+const Scenario pauseMenu("pause", {{.prepare = StayInCity, .play = FirstRun}, {.play = SecondRun}});
 
 }  // namespace

@@ -10,11 +10,6 @@
 
 namespace {
 
-void StayInCity(Player::Setup& setup) {
-  SkipTutorial(setup);
-  setup.tuning.rideStartsInCity = setup.tuning.rideEndsInCity = 1.f;
-}
-
 GameObject& Passenger() { return MissionsController::instance->currentTaxiCharacter->gameObject; }
 float DistanceToCar(const GameObject& object) {
   return Distance(object.transform.Position(), CarController::instance->transform.Position());

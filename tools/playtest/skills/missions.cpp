@@ -39,6 +39,11 @@ void DriveToNextStop(Player& child, std::string_view what) {
 
 }  // namespace
 
+void StayInCity(Player::Setup& setup) {
+  SkipTutorial(setup);
+  setup.tuning.rideStartsInCity = setup.tuning.rideEndsInCity = 1.f;
+}
+
 void ArriveAt(Player& child, std::string_view scene) {
   const std::string what = fmt::format("{} is in full view", scene);
   child.WaitUntil(what, [scene] { return IsIn(scene) || IsIn("RateMeScene"); });

@@ -5,6 +5,9 @@
 #include "game/shell/progress/mission.h"
 #include "tools/playtest/player.h"
 
+/// For a run's `prepare`: past the tutorial, and no taxi ride leads onto the highway.
+void StayInCity(Player::Setup& setup);
+
 /// Waits until the scene is in full view, closing the rate dialog if that comes first.
 void ArriveAt(Player& child, std::string_view scene);
 

@@ -40,7 +40,9 @@ GameObject& AddZone(GameObject& stage, const char* tag, Vec3 place, Vec3 size) {
   return zone;
 }
 
-GameObject& AddLaneBlock(GameObject& stage, float x) { return AddZone(stage, Tags::kMonster, {x, 0.f, 1.f}, kBlockSize); }
+GameObject& AddLaneBlock(GameObject& stage, float x) {
+  return AddZone(stage, Tags::kMonster, {x, 0.f, 1.f}, kBlockSize);
+}
 
 }  // namespace
 
@@ -52,18 +54,18 @@ void BuildMonsters(GameCast& cast) {
   AddZone(stage, Tags::kMonsterFastZone, {-kLaneWidth, 0.f, 3.f}, {1.f, 0.5f, kFastZoneLength});
   GameObject& burst = stage.CreateChild("Burst", {kLaneWidth / 2.f, 2.f, 0.f});
   MakePuff(burst, 1.2f);
-  std::vector<Ref<CrossroadMonster>> monsters{AddMonster<CookieMonster>(stage, "Cookie", Kind::Cookie, Monsters::MakeCookie),
-                       AddMonster<GodzillaMonster>(stage, "Lizard", Kind::Godzilla, Monsters::MakeLizard),
-                       AddMonster<RobotMonster>(stage, "Robot", Kind::Robot, Monsters::MakeRobot)};
+  std::vector<Ref<CrossroadMonster>> monsters{
+      AddMonster<CookieMonster>(stage, "Cookie", Kind::Cookie, Monsters::MakeCookie),
+      AddMonster<GodzillaMonster>(stage, "Lizard", Kind::Godzilla, Monsters::MakeLizard),
+      AddMonster<RobotMonster>(stage, "Robot", Kind::Robot, Monsters::MakeRobot)};
   if (cast.tuning.onlyMonster) monsters = {monsters.at(static_cast<std::size_t>(*cast.tuning.onlyMonster))};
-  stage.AddAs(cast.monsters, CrossroadMonstersController::Setup{
-      .playerCarTransform = cast.carObject.transform,
-      .destroyParticle = burst,
-      .cameraController = cast.cameraController,
-      .monstersList = std::move(monsters),
-      .leftCollider = AddLaneBlock(stage, kLaneWidth),
-      .centralCollider = AddLaneBlock(stage, 0.f),
-      .rightCollider = AddLaneBlock(stage, -kLaneWidth)});
+  stage.AddAs(cast.monsters, CrossroadMonstersController::Setup{.playerCarTransform = cast.carObject.transform,
+                                                                .destroyParticle = burst,
+                                                                .cameraController = cast.cameraController,
+                                                                .monstersList = std::move(monsters),
+                                                                .leftCollider = AddLaneBlock(stage, kLaneWidth),
+                                                                .centralCollider = AddLaneBlock(stage, 0.f),
+                                                                .rightCollider = AddLaneBlock(stage, -kLaneWidth)});
 }
 
 }  // namespace Content

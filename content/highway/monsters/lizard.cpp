@@ -13,15 +13,20 @@ Model Spike(float size) { return Cone(0.5f * size, size, kOrange, 8); }
 
 /// It is on its way to the beach, in a swimming ring.
 Model Belly() {
-  const Model ring = WedgedLathe(Outlines::Arc({1.95f, 0.f}, 0.5f, -90.f, 270.f, 8), {kPink, kPink, kWhite, kWhite}, 16);
-  return Sphere(1.75f, kHide, 14).Grounded(0.2f) + Sphere(1.3f, kButter).At(0.f, 0.f, 0.62f) + ring.Glossy().Pitched(8.f).Raised(-0.55f);
+  const Model ring =
+      WedgedLathe(Outlines::Arc({1.95f, 0.f}, 0.5f, -90.f, 270.f, 8), {kPink, kPink, kWhite, kWhite}, 16);
+  return Sphere(1.75f, kHide, 14).Grounded(0.2f) + Sphere(1.3f, kButter).At(0.f, 0.f, 0.62f) +
+         ring.Glossy().Pitched(8.f).Raised(-0.55f);
 }
 
 Model Head() {
   const Model nostrils = Sphere(0.11f, kInk, 6).At(0.35f, 0.62f, 1.02f).Paired();
-  const Model snout = RoundedBox({2.5f, 1.4f, 2.2f}, 0.55f, Lerp(kHide, kMint, 0.4f), 3).Raised(-0.7f) + nostrils + Grin(0.62f).Raised(0.22f).OnFront(1.11f);
+  const Model snout = RoundedBox({2.5f, 1.4f, 2.2f}, 0.55f, Lerp(kHide, kMint, 0.4f), 3).Raised(-0.7f) + nostrils +
+                      Grin(0.62f).Raised(0.22f).OnFront(1.11f);
   const Model crest = Spike(0.9f).Raised(1.15f);
-  return (Sphere(1.3f, kHide, 14) + crest + crest.Rolled(32.f).Paired() + snout.At(0.f, -0.4f, 0.6f)).Pitched(-12.f).Raised(0.9f);
+  return (Sphere(1.3f, kHide, 14) + crest + crest.Rolled(32.f).Paired() + snout.At(0.f, -0.4f, 0.6f))
+      .Pitched(-12.f)
+      .Raised(0.9f);
 }
 
 Model Tail() {
@@ -29,7 +34,8 @@ Model Tail() {
   for (int joint = 0; joint < 5; ++joint) {
     const float along = static_cast<float>(joint);
     const float radius = 0.85f - 0.13f * along;
-    tail += (Sphere(radius, kHide, 10) + Spike(radius).Raised(radius * 0.85f)).At(0.62f * along, 0.11f * along * along, 0.f);
+    tail += (Sphere(radius, kHide, 10) + Spike(radius).Raised(radius * 0.85f))
+                .At(0.62f * along, 0.11f * along * along, 0.f);
   }
   return tail;
 }

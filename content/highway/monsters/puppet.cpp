@@ -76,18 +76,24 @@ SkeletonAnimation& Puppet::MakeOn(GameObject& object) const {
     limbs.push_back({static_cast<int>(limbs.size()), limb.transform});
   }
   limbs[kRoot].target->gameObject.Add<BlobShadow>(BlobShadow::Setup{.size = {5.f, 3.2f}, .groundHeight = 0.f});
-  return object.Add<SkeletonAnimation>(SkeletonAnimation::Setup{.data = &_data, .animation = "Idle1", .puppets = std::move(limbs)});
+  return object.Add<SkeletonAnimation>(
+      SkeletonAnimation::Setup{.data = &_data, .animation = "Idle1", .puppets = std::move(limbs)});
 }
 
 Model GooglyEyes(float radius, float apart) {
-  const Model pupil = Sphere(0.52f, kInk, 10).Scaled({1.f, 1.f, 0.5f}) + Sphere(0.16f, kWhite, 6).At(-0.15f, 0.22f, 0.2f);
-  return (Sphere(1.f, kWhite) + pupil.At(0.f, 0.f, 0.82f).Turned(-9.f).Pitched(-10.f)).Scaled(radius).At(apart, 0.f, 0.f).Paired();
+  const Model pupil =
+      Sphere(0.52f, kInk, 10).Scaled({1.f, 1.f, 0.5f}) + Sphere(0.16f, kWhite, 6).At(-0.15f, 0.22f, 0.2f);
+  return (Sphere(1.f, kWhite) + pupil.At(0.f, 0.f, 0.82f).Turned(-9.f).Pitched(-10.f))
+      .Scaled(radius)
+      .At(apart, 0.f, 0.f)
+      .Paired();
 }
 
 Model Grin(float radius) {
   const Model tongue = Decal(Outlines::Ellipse({1.f, 0.5f}), kPink).Raised(-0.68f);
   const Model tooth = RoundedPanel({0.3f, 0.3f}, 0.08f, kWhite).At(0.18f, -0.14f, 0.f);
-  return (Decal(Outlines::Arc({}, 1.f, 180.f, 360.f, 10), kInk) + (tongue + tooth.Paired()).OnFront(0.01f)).Scaled(radius);
+  return (Decal(Outlines::Arc({}, 1.f, 180.f, 360.f, 10), kInk) + (tongue + tooth.Paired()).OnFront(0.01f))
+      .Scaled(radius);
 }
 
 float Swing(float phase, float times) { return std::sin(2.f * kPi * phase * times); }

@@ -20,9 +20,9 @@ struct Pose {
   float size = 1.f;
   Vec3 tumble = kZero;  ///< Of the body, about its middle.
   Vec3 head = kZero;
-  Vec2 arms{0.f};  ///< Outward and up, from hanging.
-  Vec2 feet{0.f};  ///< Off the ground.
-  float wag = 0.f;  ///< Of the extra limb.
+  Vec2 arms{0.f};    ///< Outward and up, from hanging.
+  Vec2 feet{0.f};    ///< Off the ground.
+  float wag = 0.f;   ///< Of the extra limb.
   float eyes = 1.f;  ///< 0 is shut.
 };
 

@@ -9,16 +9,19 @@ namespace {
 
 Model Chest() {
   const auto button = [](float x, Color color) { return Sphere(0.24f, color, 8).At(x, -0.55f, 0.f); };
-  const Model panel = RoundedPanel({2.3f, 1.7f}, 0.3f, kWhite) + Decal(Outlines::Star(0.55f, 0.28f), kYellow).Raised(0.22f).OnFront(0.01f) +
-                      button(-0.7f, kRed) + button(0.f, kGreen) + button(0.7f, kBlue);
-  return RoundedBox({3.3f, 2.5f, 2.2f}, 0.45f, kPurple, 3).Grounded(0.2f).Glossy().Raised(-1.25f) + panel.OnFront(1.11f);
+  const Model panel = RoundedPanel({2.3f, 1.7f}, 0.3f, kWhite) +
+                      Decal(Outlines::Star(0.55f, 0.28f), kYellow).Raised(0.22f).OnFront(0.01f) + button(-0.7f, kRed) +
+                      button(0.f, kGreen) + button(0.7f, kBlue);
+  return RoundedBox({3.3f, 2.5f, 2.2f}, 0.45f, kPurple, 3).Grounded(0.2f).Glossy().Raised(-1.25f) +
+         panel.OnFront(1.11f);
 }
 
 Model Head() {
   const Model face = RoundedPanel({2.3f, 1.45f}, 0.35f, kPowder) + Grin(0.5f).Raised(-0.15f).OnFront(0.01f);
   const Model ears = Cylinder(0.42f, 0.35f, kYellow).Rolled(-90.f).At(1.4f, 0.95f, 0.f).Paired();
   const Model aerial = Post(0.07f, 0.5f, kSteel) + Sphere(0.28f, kRed, 8).Raised(0.65f);
-  const Model head = RoundedBox({2.9f, 1.9f, 1.9f}, 0.4f, kOrange, 3).Glossy() + face.Raised(0.95f).OnFront(0.96f) + ears + aerial.Raised(1.9f);
+  const Model head = RoundedBox({2.9f, 1.9f, 1.9f}, 0.4f, kOrange, 3).Glossy() + face.Raised(0.95f).OnFront(0.96f) +
+                     ears + aerial.Raised(1.9f);
   return Post(0.5f, 0.5f, kSteel, 8).Raised(-0.1f) + head.Pitched(-10.f).Raised(0.2f);
 }
 
@@ -28,7 +31,8 @@ Model Hose(float radius, int rings) {
 
 /// It is a wind-up toy.
 Model Key() {
-  const Model bow = Torus(0.5f, 0.17f, kGold, 10).Pitched(90.f).At(1.75f, 0.f, 0.f) + Beam(kZero, kRight * 1.3f, 0.3f, kGold);
+  const Model bow =
+      Torus(0.5f, 0.17f, kGold, 10).Pitched(90.f).At(1.75f, 0.f, 0.f) + Beam(kZero, kRight * 1.3f, 0.3f, kGold);
   return bow.Paired().Glossy();
 }
 

@@ -36,7 +36,8 @@ void Cruise(Player& child, float seconds, const Manner& manner) {
 void ExpectExitToCloseBehindCar(Player& child) {
   child.Expect(Car().currentRoad->coordinates.y == kExitJunction.y, "the car comes back at the exit");
   DriveTo(child, {6, kExitJunction.y});
-  DriveOnUntil(child, "the exit has closed", [] { return !IsGateOpen(kExitJunction); }, {.speed = -1.f, .timeoutSeconds = 4.f});
+  DriveOnUntil(child, "the exit has closed", [] { return !IsGateOpen(kExitJunction); },
+               {.speed = -1.f, .timeoutSeconds = 4.f});
   child.Expect(!IsGateOpen(kEntranceJunction), "the entrance is closed too");
 }
 
@@ -67,7 +68,10 @@ void TaxiToHighway(Player& child) {
     Cruise(child, 2.5f, carefully);
     child.Shot(fmt::format("cruise-{}", shot));
   }
-  DriveOnUntil(child, "the exit is near", [] { return Distance(CarPosition(), Content::CityMap::PositionOf(Content::Highway::kReturnTile)) < 35.f; }, carefully);
+  DriveOnUntil(
+      child, "the exit is near",
+      [] { return Distance(CarPosition(), Content::CityMap::PositionOf(Content::Highway::kReturnTile)) < 35.f; },
+      carefully);
   child.Shot("exit-ahead");
   DriveOnUntil(child, "the car turns off", TouchController::Mute, carefully);
   for (const char* shot : {"exit-1", "exit-2", "exit-3"}) {
@@ -101,7 +105,8 @@ void TimeOutBeforeGate(Player& child) {
   RunOutOfTime(child, [] { return Car().currentRoad->coordinates.y < 12; });
   child.Expect(!IsGateOpen(kEntranceJunction), "the entrance is closed again");
   DriveTo(child, kEntranceJunction);
-  DriveOnUntil(child, "the car has passed the gate by", [] { return Distance(CarPosition(), Content::CityMap::PositionOf(kEntranceJunction)) > 40.f; });
+  DriveOnUntil(child, "the car has passed the gate by",
+               [] { return Distance(CarPosition(), Content::CityMap::PositionOf(kEntranceJunction)) > 40.f; });
   child.Expect(!IsCarOnHighway(), "the car stays in the city");
   ExpectNextOffer(child);
 }
@@ -126,7 +131,8 @@ void TimeOutOnHighway(Player& child) {
 
 void Saucer(Player& child) {
   PickUpOnHighway(child);
-  DriveOnUntil(child, "the saucer comes", [] { return static_cast<bool>(Player::Find("Saucer")); }, {.speed = -1.f, .side = FreeLane});
+  DriveOnUntil(child, "the saucer comes", [] { return static_cast<bool>(Player::Find("Saucer")); },
+               {.speed = -1.f, .side = FreeLane});
   const Ref<UFO> saucer = Player::Find("Saucer")->Get<UFO>();
   const auto saucerSide = [saucer] { return static_cast<float>(*saucer->currentLineIndex) - 1.f; };
   const auto isRayOn = [] { return static_cast<bool>(Player::Find("Saucer/Ray")); };
@@ -150,18 +156,22 @@ void Saucer(Player& child) {
   sitOutRay([&] { return saucerSide() > 0.f ? 0.f : 1.f; }, "dodged");
   child.Expect(stolen == 0, "dodging keeps the coins");
   sitOutRay(saucerSide, "caught");
-  child.Expect(stolen >= 1 && stolen <= 6, fmt::format("two seconds under the ray cost up to six coins, not {}", stolen));
+  child.Expect(stolen >= 1 && stolen <= 6,
+               fmt::format("two seconds under the ray cost up to six coins, not {}", stolen));
   DriveBackToCity(child);
   child.Expect(!saucer->gameObject.ActiveSelf(), "the saucer has left");
 }
 
 void MeetMonster(Player& child, Monster kind, bool hits) {
-  const std::string name = fmt::format("{}-{}", std::array{"cookie", "lizard", "robot"}[static_cast<std::size_t>(kind)], hits ? "hit" : "passed");
+  const std::string name = fmt::format("{}-{}", std::array{"cookie", "lizard", "robot"}[static_cast<std::size_t>(kind)],
+                                       hits ? "hit" : "passed");
   PickUpOnHighway(child);
   DriveOnUntil(child, "time slows down", [] { return Time::Scale() < 1.f; }, {.speed = 0.f, .side = FreeLane});
   const CrossroadMonstersController& stage = *CrossroadMonstersController::instance;
   child.Expect(stage.currentMonster->type == kind, "it is the monster that was asked for");
-  const auto isWithin = [&stage](float distance) { return [&stage, distance] { return stage.transform.Position().z - CarPosition().z < distance; }; };
+  const auto isWithin = [&stage](float distance) {
+    return [&stage, distance] { return stage.transform.Position().z - CarPosition().z < distance; };
+  };
   const Manner manner{.speed = 0.f, .side = [hits] { return hits ? 0.f : 1.f; }, .timeoutSeconds = 60.f};
   Cruise(child, 1.2f, manner);
   child.Shot(name + "-leap");
@@ -169,16 +179,21 @@ void MeetMonster(Player& child, Monster kind, bool hits) {
   child.Shot(name + "-near");
 
   int change = 0;
-  DriveOnUntil(child, "the monster is reached", [&, before = Balance()]() mutable {
-    change = Balance() - std::exchange(before, Balance());
-    return !stage.trackPlayer;
-  }, manner);
+  DriveOnUntil(
+      child, "the monster is reached",
+      [&, before = Balance()]() mutable {
+        change = Balance() - std::exchange(before, Balance());
+        return !stage.trackPlayer;
+      },
+      manner);
   child.Expect(child.CountLogged(hits ? "Monster hitted" : "Monster passed") == 1, "the lane decides");
   // An overtake or a crash may fall into the same frame.
-  child.Expect(std::abs(change - (hits ? -20 : 50)) <= 10, fmt::format("a hit costs 20 and passing pays 50, not {}", change));
+  child.Expect(std::abs(change - (hits ? -20 : 50)) <= 10,
+               fmt::format("a hit costs 20 and passing pays 50, not {}", change));
   child.Wait(0.6f);
   child.Shot(name);
-  child.WaitUntil("the monster has gone", [&stage] { return !stage.gameObject.ActiveSelf(); }, 3.f);
+  child.WaitUntil(
+      "the monster has gone", [&stage] { return !stage.gameObject.ActiveSelf(); }, 3.f);
   child.Expect(Time::Scale() == 1.f, "time runs as usual again");
   DriveBackToCity(child);
 }
@@ -191,7 +206,8 @@ std::vector<Run> EveryMonsterPassedAndHit() {
       setup.tuning.monsterAppears = 1.f;
       setup.tuning.onlyMonster = static_cast<int>(kind);
     };
-    for (const bool hits : {false, true}) runs.push_back({prepare, [=](Player& child) { MeetMonster(child, kind, hits); }});
+    for (const bool hits : {false, true})
+      runs.push_back({prepare, [=](Player& child) { MeetMonster(child, kind, hits); }});
   }
   return runs;
 }
@@ -207,7 +223,9 @@ auto Ride(float startsInCity, float endsInCity) {
 
 const Scenario toHighway("taxi-to-highway", {{Ride(1.f, 0.f), TaxiToHighway}});
 const Scenario fromHighway("taxi-from-highway", {{Ride(0.f, 1.f), TaxiFromHighway}});
-const Scenario timeout("taxi-highway-timeout", {{Ride(0.f, 1.f), TimeOutBeforeGate}, {Ride(0.f, 1.f), TimeOutInGate}, {Ride(0.f, 1.f), TimeOutOnHighway}});
+const Scenario timeout("taxi-highway-timeout", {{Ride(0.f, 1.f), TimeOutBeforeGate},
+                                                {Ride(0.f, 1.f), TimeOutInGate},
+                                                {Ride(0.f, 1.f), TimeOutOnHighway}});
 const Scenario saucer("saucer", {{RideUnderSaucer, Saucer}});
 const Scenario monster("monster", EveryMonsterPassedAndHit());
 

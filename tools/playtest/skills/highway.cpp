@@ -4,9 +4,9 @@
 #include "game/driving/car/car_controller.h"
 #include "game/driving/input/touch_controller.h"
 #include "game/shell/progress/game_settings.h"
-#include "tools/playtest/skills/missions.h"
 #include "game/world/highway/car_autopilot.h"
 #include "game/world/highway/highway_trafic_controler.h"
+#include "tools/playtest/skills/missions.h"
 
 namespace {
 
@@ -60,6 +60,5 @@ float FreeLane() {
 }
 
 void DriveBackToCity(Player& child) {
-  DriveOnUntil(child, "the car is back in the city", std::not_fn(IsCarOnHighway),
-               {.speed = 0.f, .side = FreeLane});
+  DriveOnUntil(child, "the car is back in the city", std::not_fn(IsCarOnHighway), {.speed = 0.f, .side = FreeLane});
 }

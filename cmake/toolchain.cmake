@@ -26,6 +26,8 @@ add_compile_options(
   -Wno-missing-field-initializers
   # GCC 12 reports overlaps and bounds that do not exist inside std::string and std::vector.
   -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+  # At -O2 it also takes members of temporary set-up records for uninitialised.
+  $<$<CONFIG:Release>:-Wno-maybe-uninitialized>
   # The same seed must give the same run on every processor.
   -ffp-contract=off)
 

@@ -4,6 +4,7 @@
 #include <stb_vorbis.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <fstream>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr std::string_view pageMark = "OggS";
 constexpr std::size_t flagsPlace = 5;
 constexpr std::size_t sampleCountPlace = 6;
+constexpr std::size_t checksumPlace = 22;
+constexpr std::size_t checksumBytes = 4;
 constexpr std::size_t segmentCountPlace = 26;
 constexpr std::size_t pageHeaderBytes = 27;
 constexpr std::size_t largestPageBytes = pageHeaderBytes + 255 + 255 * 255;
@@ -38,13 +41,46 @@ std::uint64_t LittleEndian(std::string_view bytes, std::size_t place, std::size_
   return value;
 }
 
-/// Whether `bytes` are exactly one page, the one that closes its stream.
-bool IsLastPage(std::string_view bytes) {
-  if (bytes.size() < pageHeaderBytes || !(LittleEndian(bytes, flagsPlace) & lastPageFlag)) return false;
+/// Of the page whose header `bytes` begin with.
+std::size_t PageSize(std::string_view bytes) {
   const std::size_t segments = LittleEndian(bytes, segmentCountPlace);
   std::size_t size = pageHeaderBytes + segments;
   for (const unsigned char length : bytes.substr(pageHeaderBytes, segments)) size += length;
-  return size == bytes.size();
+  return size;
+}
+
+/// Whether `bytes` are exactly one page, the one that closes its stream.
+bool IsLastPage(std::string_view bytes) {
+  return bytes.size() >= pageHeaderBytes && (LittleEndian(bytes, flagsPlace) & lastPageFlag) &&
+         PageSize(bytes) == bytes.size();
+}
+
+std::uint32_t Checksum(std::string_view page) {
+  static constexpr auto remainders = [] {
+    constexpr std::uint32_t polynomial = 0x04C11DB7;
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+      table[byte] = byte << 24;
+      for (int bit = 0; bit < 8; ++bit) table[byte] = table[byte] << 1 ^ (table[byte] >> 31 ? polynomial : 0);
+    }
+    return table;
+  }();
+  std::uint32_t sum = 0;
+  for (std::size_t place = 0; place < page.size(); ++place) {
+    const bool isChecksum = place >= checksumPlace && place < checksumPlace + checksumBytes;
+    sum = sum << 8 ^ remainders[sum >> 24 ^ (isChecksum ? 0 : static_cast<unsigned char>(page[place]))];
+  }
+  return sum;
+}
+
+/// The decoder does not look at the checksums, and a damaged header can crash it.
+bool ArePagesIntact(std::string_view bytes) {
+  while (bytes.size() >= pageHeaderBytes) {
+    const std::string_view page = bytes.substr(0, PageSize(bytes));
+    if (Checksum(page) != LittleEndian(page, checksumPlace, checksumBytes)) return false;
+    bytes.remove_prefix(page.size());
+  }
+  return bytes.empty();
 }
 
 /// 0 when `tail` does not end with a last page.
@@ -89,6 +125,7 @@ class Stream final : public Platform::SoundStream {
  private:
   void Begin() {
     _bytes = _source();
+    if (!ArePagesIntact(*_bytes)) return Log::Error("The sound {} cannot be decoded: it is damaged", _name);
     _decoder.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(_bytes->data()),
                                           static_cast<int>(_bytes->size()), nullptr, nullptr));
     if (!_decoder) return Log::Error("The sound {} cannot be decoded", _name);

@@ -1,0 +1,169 @@
+// The readers of outside data are fed damaged copies of good input. None may crash, throw or hang, which the
+// sanitizers' run makes strict. With --gtest_repeat the damage is new each time.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/scene/resources.h"
+#include "framework/services/bundles/asset_bundle.h"
+#include "framework/services/localization/localization_text.h"
+#include "framework/services/store/store_pages.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "platform/sound_output.h"
+#include "tests/playing/robustness/saved_cars.h"
+#include "tests/support/frames.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using namespace Lumo;
+
+std::string Damaged(std::string bytes) {
+  static RandomStream chance(1);
+  static const std::vector<std::string> kSplinters{"\"",
+                                                   "\\",
+                                                   "{",
+                                                   "}",
+                                                   "[",
+                                                   "]",
+                                                   "<",
+                                                   ">",
+                                                   "</",
+                                                   ",",
+                                                   "\n",
+                                                   "&",
+                                                   "null",
+                                                   "[]",
+                                                   "{}",
+                                                   "-1",
+                                                   "1e999",
+                                                   "99999999999999999999",
+                                                   "\\ud800",
+                                                   "\xFF",
+                                                   "\xD0",
+                                                   std::string(1, '\0'),
+                                                   std::string(3000, '['),
+                                                   "\xFF\xFF\xFF\x7F"};
+  const auto below = [](std::size_t count) {
+    return static_cast<std::size_t>(chance.Range(0, static_cast<int>(count)));
+  };
+
+  for (int blows = chance.Range(1, 5); blows > 0 && !bytes.empty(); --blows) {
+    const std::size_t place = below(bytes.size());
+    const std::string& splinter = kSplinters[below(kSplinters.size())];
+    switch (chance.Range(0, 7)) {
+      case 0: bytes[place] = static_cast<char>(below(256)); break;
+      case 1: bytes[place] = static_cast<char>(bytes[place] ^ 1 << below(8)); break;
+      case 2: bytes.erase(place, below(24)); break;
+      case 3: bytes.insert(place, splinter); break;
+      case 4: bytes.replace(place, below(12), splinter); break;
+      case 5: bytes.insert(place, bytes.substr(below(bytes.size()), below(64))); break;
+      default: bytes.resize(bytes.size() - below(bytes.size() - place) / 4); break;
+    }
+  }
+  return bytes;
+}
+
+/// `read` answers whether it accepted the input.
+void Fuzz(const std::string& good, int rounds, const std::function<bool(const std::string&)>& read) {
+  const LogCapture quiet;
+  ASSERT_TRUE(read(good)) << "the fuzzing would never get past the first check";
+  for (int round = 0; round < rounds; ++round) {
+    const std::string input = Damaged(good);
+    ASSERT_NO_THROW(read(input)) << testing::PrintToString(input);
+  }
+}
+
+void PutInDataFolder(const std::string& name, const std::string& bytes) {
+  Platform::Files::Flush();
+  Platform::Files::MakeFolder(Platform::Folders::Data());
+  std::ofstream(Platform::Folders::Data() + "/" + name, std::ios::binary) << bytes;
+}
+
+TEST(Fuzzing, Preferences) {
+  namespace Preferences = Platform::Preferences;
+  const std::string good = R"({"CoinsAmount": 120, "LumoMainVolume": 0.5, "CurrentLanguage": "Русский"})";
+  Fuzz(good, 400, [](const std::string& input) {
+    PutInDataFolder("preferences.json", input);
+    Preferences::Reload();
+    const int coins = Preferences::GetInt("CoinsAmount");
+    EXPECT_TRUE(std::isfinite(Preferences::GetFloat("LumoMainVolume")));
+    Preferences::SetString("Copy", Preferences::GetString("CurrentLanguage"));
+    Preferences::Save();
+    return coins == 120;
+  });
+}
+
+TEST(Fuzzing, TheChosenCarFileAlwaysGivesACarOfEachType) {
+  const std::string good = R"({"CarModelParameters": [{"Name": "FireTruck1", "\u0421arType": 2},
+      {"Name": "PoliceCar1", "\u0421arType": 1}, {"Name": "Taxi2", "\u0421arType": 0}]})";
+  Fuzz(good, 400, [](const std::string& input) {
+    using enum CarController::CarType;
+    PutInDataFolder("CarModelContainer.json", input);
+    ShopGarage::CarSaveController& cars = LoadSavedCars();
+    for (const auto type : {Taxi, Police, FireFight}) EXPECT_EQ(cars.GetOfType(type)->CarType, type);
+    const bool isKept = cars.GetOfType(Taxi)->ItemName == "Taxi2";
+    Destroy(cars.gameObject);
+    RunFrame();
+    return isKept;
+  });
+}
+
+TEST(Fuzzing, LanguageTables) {
+  const std::pair<TextFormat, std::string> tables[] = {
+      {TextFormat::JsonSingleRoot, R"({"data": [{"key": "play", "text": "Играть"}, {"key": "ok", "text": "\"OK\""}]})"},
+      {TextFormat::XmlSingleRoot,
+       R"(<?xml version="1.0"?><LocalizationText><data><String key="play" text="Играть &amp;"/></data></LocalizationText>)"},
+      {TextFormat::Obsolete, "Keys,English,Russian\nplay,\"Play, now\",Играть\ncount,12,1.5\n"}};
+  for (const auto& [format, good] : tables) {
+    Fuzz(good, 3000, [format](const std::string& input) {
+      const auto table = Localization::LocalizationText::TryParse(input, format, "Russian");
+      return table && table->Get("play", "none") != "none";
+    });
+  }
+}
+
+TEST(Fuzzing, BundlesAndWhatIsInThem) {
+  using namespace AssetBundles;
+  const Platform::Zip::Entries files{
+      {"AssetBundleManifest.json",
+       R"({"bundles": [{"name": "english.locale", "hash": "0123456789abcdef0123456789abcdef"}]})"},
+      {"click.ogg", Resources::Read("Sounds/NonLanguage/click").value()}};
+  const auto open = [](const BundlePtr& bundle) {
+    if (!bundle) return false;
+    const std::vector<AudioClipPtr> clips = bundle->LoadAllClips();
+    std::array<std::int16_t, 8192> samples;
+    const bool sounds = !clips.empty() && clips.front()->Open(0)->Read(samples) > 0;
+    return bundle->LoadAsset<ManifestPtr>("AssetBundleManifest") && sounds;
+  };
+
+  Fuzz(Platform::Zip::Pack(files), 1500,
+       [&](const std::string& input) { return open(AssetBundle::FromArchive("a", input)); });
+  // An intact archive may hold damaged files.
+  for (const auto& [name, good] : files) {
+    Fuzz(good, 1000, [&, name](const std::string& input) {
+      Platform::Zip::Entries changed = files;
+      changed[name] = input;
+      return open(std::make_shared<AssetBundle>("a", changed));
+    });
+  }
+}
+
+TEST(Fuzzing, StorePages) {
+  const std::string android =
+      R"(<p><img src="logo=w48"><img src="icon=w240"><h1 itemprop="name"><span>Toy Bus</span></h1>
+      <a href="/store/apps/dev?id=Toy+Co"><b data-screenshot-item-index="0"><i srcset="shot 2x">
+      <meta itemprop="description" content="Поехали! Поехали! Поехали! Поехали! Поехали! Поехали! Поехали! Поехали!
+      Поехали! Поехали! Поехали! Поехали!"><b>Current Version</b><span>12.4.2</span>)";
+  Fuzz(android, 3000,
+       [](const std::string& input) { return ApplicationInfoLoader::ParseAndroidPage(input, {}).has_value(); });
+
+  const std::string ios = R"({"results": [{"trackId": 42, "artistId": 7, "trackName": "Toy Bus", "bundleId": "toy.bus",
+      "description": "Drive!", "version": "1.2", "price": 0, "screenshotUrls": ["a", "b"]}]})";
+  Fuzz(ios, 3000, [](const std::string& input) { return ApplicationInfoLoader::ParseiOSPage(input).has_value(); });
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "content/game/game_scene.h"
 #include "content/garage/garage_scene.h"
 #include "content/menu/main_menu.h"
+#include "content/rating/rate_dialog.h"
 #include "content/tuning.h"
 #include "engine/scene/scene.h"
 #include "game/game.h"
@@ -16,6 +17,7 @@ void Install(const Tuning& tuning) {
   SceneManager::Register("MainMenu", BuildMainMenu);
   SceneManager::Register("ShopGarage", BuildGarageScene);
   SceneManager::Register("Game", [tuning] { BuildGameScene(tuning); });
+  InstallRateDialog();
 }
 
 }  // namespace Content

@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/time/frame_meter.h"
 #include "engine/time/frame_pacer.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -101,6 +102,7 @@ void Application::Run() {
 
   FramePacer pacer;
   auto last = std::chrono::steady_clock::now();
+  auto lastDrawn = last;
   while (!isQuitting) {
     const double wait = _minimised ? kMinimisedWaitSeconds : pacer.SecondsUntilNextFrame();
     const bool wasMinimised = _minimised;
@@ -111,6 +113,7 @@ void Application::Run() {
     if (wasMinimised || _minimised) continue;
 
     const int frames = pacer.FramesDue(elapsed.count());
+    if (frames > 0) FrameMeter::Record(std::chrono::duration<float>(now - std::exchange(lastDrawn, now)).count());
     for (int frame = 1; frame <= frames && !isQuitting; ++frame) Step(frame == frames);
     if (frames > 0 && !isQuitting) window.Present();
     window.SetTextInput(Input::WantsText());

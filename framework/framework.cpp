@@ -9,6 +9,9 @@
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/engagement/ads/banner_lifecycle.h"
 #include "framework/engagement/ads/interstitial_offers.h"
+#include "framework/engagement/hidden_menu/hidden_menu_ads_extension.h"
+#include "framework/engagement/notifications/native_notifications.h"
+#include "framework/engagement/rating/rate_me_base_offer.h"
 #include "framework/services/analytics/analytics_backends.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "framework/services/bundles/bundles_manager.h"
@@ -55,6 +58,34 @@ void InstallAds() {
   Application::AddHook(Phase::AfterFirstScene, &ADS::SmallBannerLifecycle::StaticAwake);
   InitializeSceneOfferAttribute::Mark<InterstitialAdsOffer>();
   InitializeSceneOfferAttribute::Mark<PromoInterAdOffer>();
+
+  using Page = ADS::HiddenMenuAdsExtension;
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::BuildInfo,
+                                      .priority = 100,
+                                      .name = "Lumo.ADS.HiddenMenuAdsExtension.AddAdsInfo",
+                                      .operation = &Page::AddAdsInfo});
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::Utility,
+                                      .name = "Lumo.ADS.HiddenMenuAdsExtension.AddDebugModeToggle",
+                                      .operation = &Page::AddDebugModeToggle});
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::GUIBlock,
+                                      .priority = -100,
+                                      .name = "Lumo.ADS.HiddenMenuAdsExtension.OnCreateMenu",
+                                      .operation = &Page::OnCreateMenu});
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::OnClosed,
+                                      .name = "Lumo.ADS.HiddenMenuAdsExtension.OnClosedMenu",
+                                      .operation = &Page::OnClosedMenu});
+}
+
+void InstallRatingAndNotifications() {
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::BuildInfo,
+                                      .name = "RateMePlugin.RataMeBaseOffer.AddRateMeInfoToHiddenMenu",
+                                      .operation = &RateMePlugin::RataMeBaseOffer::AddRateMeInfoToHiddenMenu});
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::BuildInfo,
+                                      .name = "Lumo.NativeNotifications.AddActiveNotificationInfoToHiddenMenu",
+                                      .operation = &NativeNotifications::AddActiveNotificationInfoToHiddenMenu});
+  HiddenMenuExtensionAttribute::Mark({.type = HiddenMenuExtension::Utility,
+                                      .name = "Lumo.NativeNotifications.AddTestButtonToHiddenMenu",
+                                      .operation = &NativeNotifications::AddTestButtonToHiddenMenu});
 }
 
 }  // namespace
@@ -63,6 +94,7 @@ void InstallHooks() {
   InstallCore();
   InstallServices();
   InstallAds();
+  InstallRatingAndNotifications();
 }
 
 }  // namespace Lumo

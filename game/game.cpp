@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "game/driving/utility/tags.h"
 #include "game/shell/progress/game_settings.h"
+#include "game/shell/scenes/rate_me_offer.h"
 #include "game/shell/scenes/sleepless_scene_offer.h"
 #include "game/shell/scenes/tween_init.h"
 
@@ -12,4 +13,5 @@ void Game::InstallHooks() {
   Application::AddHook(BeforeFirstScene, &GameSettings::UpdateSettings);
   Application::AddHook(AfterFirstScene, &Lumo::TweenInit::InitDefault);
   Lumo::InitializeSceneOfferAttribute::Mark<Lumo::SleeplessSceneOffer>();
+  RateMePlugin::RataMeBaseOffer::Register<RateMePlugin::RateMeOffer>();
 }

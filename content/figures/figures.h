@@ -45,7 +45,8 @@ std::vector<std::string> TownSkins();
 std::vector<std::string> CostumeSkins();
 
 const SkeletonData& Animal();
-/// A gloved hand with its finger tip at the origin. Animations: Tap_Down (taps), Tap_Down_Idle (stays pressed).
+/// A gloved hand with its finger tip at the origin. Animations: Tap_Down (taps), Tap_Down_Idle (stays pressed), and
+/// plainer ones for the rest of `Tutorial::FingerAnimations`.
 const SkeletonData& Finger();
 
 /// A grown-up's height in world units, to the top of the head.

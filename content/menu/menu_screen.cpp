@@ -4,6 +4,7 @@
 #include "content/interface/kit.h"
 #include "content/menu/settings.h"
 #include "framework/core/interface/dialogues/quit_menu.h"
+#include "framework/engagement/hidden_menu/hidden_information.h"
 #include "framework/services/audio/audio_widgets.h"
 #include "framework/services/localization/language_text.h"
 #include "game/shell/menu/ui_settings_slider.h"
@@ -68,7 +69,11 @@ void BuildMenuScreen(MainMenuController::Setup menu) {
   const Widget screen = ScreenCanvas("Menu").With<Lumo::QuitMenu>(Lumo::QuitMenu::Setup{});
   const Widget area = SafeArea(screen);
   AddTitle(area);
-  Plate(area, "HiddenMenuTrigger", Colors::kClear).At(0.f, 0.f).Sized(Vec2(kButtonSize)).Pin(Anchor::UpperLeft, {});
+  Plate(area, "HiddenMenuTrigger", Colors::kClear)
+      .At(0.f, 0.f)
+      .Sized(Vec2(kButtonSize))
+      .Pin(Anchor::UpperLeft, {})
+      .Add<Lumo::HiddenInformation>();
   menu.playButton = AddPlayButton(area);
   menu.qualitySlider = AddSettings(screen, area);
   AddDeveloperControls(area, menu, controller);

@@ -104,7 +104,7 @@ void Paint(QuadList& quads) {
     quads.SetClip(item.clip);
     quads.Add(Sprite(), item.area, item.plate);
     TextLayout(ParseLetters(item.text, true), item.style.fontSize, item.area.size.x)
-        .Paint(painter, item.area, {item.style.color, item.style.alignment});
+        .Paint(painter, item.area, {item.style.color, item.style.alignment, Colors::kBlack, item.style.outline});
   }
   quads.SetClip(std::nullopt);
 }

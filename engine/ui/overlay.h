@@ -16,6 +16,8 @@ struct Style {
   float fontSize = 14.f;
   Color color = Colors::kWhite;
   Anchor alignment = Anchor::UpperLeft;
+  /// A fraction of the font size. It makes light words readable over anything.
+  float outline = 0.f;
 };
 
 float LineHeight(const Style& style);

@@ -82,7 +82,11 @@ void LocalNotifications::Restore() {
 
 std::string LocalNotifications::List() const {
   const std::vector<Record> records = Load();
-  return records.empty() ? "" : Record(records).dump();
+  if (records.empty()) return {};
+  // One line, with blanks at which a screen can wrap it.
+  std::string list = Record(records).dump(0);
+  std::ranges::replace(list, '\n', ' ');
+  return list;
 }
 
 }  // namespace Platform

@@ -83,7 +83,9 @@ TEST(LocalNotifications, StoresReplacesCancelsAndRestoresItsRecords) {
   later.Cancel(4);
   later.CancelObsolete();
   later.Restore();
-  EXPECT_EQ(later.List(), fmt::format("[{},{}]", record(2, 1300, 400), record(3, 2000, 0)));
+  std::string list = later.List();
+  std::erase(list, ' ');
+  EXPECT_EQ(list, fmt::format("[{},{}]", record(2, 1300, 400), record(3, 2000, 0)));
   later.CancelAll();
   EXPECT_EQ(later.List(), "");
 }

@@ -22,8 +22,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     audio_controller_debug, audio_standard_lang, audio_groups, scene_loader_debug, transition_duration,
     first_scene_name, video_player_scene_name, splash_video_path, transition_method, available_languages,
     localized_local_storage, locale_text_format, localized_text_path, asset_bundle_storage_enabled,
-    global_bundle_storage_path, custom_global_assets_version, asssetbundle_pathes, experimental_logic,
-    portrait_orientation_only, static_awake_initialization, resized_capture_hotkey, locking_capture_aspects)
+    global_bundle_storage_path, custom_global_assets_version, asssetbundle_pathes, hidden_menu_access_code,
+    experimental_logic, portrait_orientation_only, static_awake_initialization, resized_capture_hotkey,
+    locking_capture_aspects)
 
 std::uint32_t LumoSettingsData::GlobalAssetsVersion() const {
   if (custom_global_assets_version == PathInfo::without_version_folder) return 1;

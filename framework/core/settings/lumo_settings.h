@@ -57,6 +57,9 @@ struct LumoSettingsData {
   std::uint32_t custom_global_assets_version = PathInfo::without_version_folder;
   std::vector<PathInfo> asssetbundle_pathes;
 
+  /// Four digits. Without one the hidden menu stays shut.
+  std::string hidden_menu_access_code;
+
   bool experimental_logic = false;
   bool portrait_orientation_only = false;
   bool static_awake_initialization = true;

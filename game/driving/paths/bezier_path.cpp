@@ -39,7 +39,7 @@ Zel_BezierPath& Zel_BezierPath::Init(Ref<Transform> mainTransform, Zel_MovementT
 }
 
 Zel_BezierPath& Zel_BezierPath::SetLookAtTarget(Ref<Transform> targ) {
-  _setup.lookAtTarget = true;
+  _setup.lookAtTarget = static_cast<bool>(targ);
   _setup.target = targ;
   return *this;
 }

@@ -4,6 +4,7 @@
 
 #include "content/figures/speaker.h"
 #include "engine/animation/skeleton_renderer.h"
+#include "game/shell/tutorial/sequencer/tutorial_item.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
 
@@ -24,7 +25,9 @@ TEST(Figures, HaveEveryNameThatTheGameAsksFor) {
   }
   // clang-format on
   for (const char* name : {"taxioperator", "policeman", "fireman"}) EXPECT_TRUE(Animal().FindSkin(name)) << name;
-  for (const char* name : {"Tap_Down", "Tap_Down_Idle"}) EXPECT_TRUE(Finger().FindAnimation(name)) << name;
+  for (const auto& [gesture, name] : EnumNames(Tutorial::FingerAnimations::None).subspan(1)) {
+    EXPECT_TRUE(Finger().FindAnimation(name)) << name;
+  }
   // A passenger's voice is chosen by these words.
   EXPECT_THAT(TownSkins(), testing::Each(testing::ContainsRegex("(Papa|Mama|Son|Daughter)$")));
 }

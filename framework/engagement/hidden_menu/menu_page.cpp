@@ -1,0 +1,19 @@
+#include "framework/engagement/hidden_menu/menu_page.h"
+
+#include "framework/core/deferred/coroutine_handler.h"
+
+namespace Lumo::Utility {
+
+void MenuPage::EvenOutLabels(const RectTransform& area, float fontSize) {
+  constexpr float kSmallestSize = 10.f;
+  constexpr Vec2 kMargin{8.f, 2.f};
+  for (const Ref<Selectable> control : area.gameObject.GetAllInChildren<Selectable>()) {
+    control->gameObject.GetInChildren<Text>()->SetBestFit(kSmallestSize, fontSize).rectTransform.Stretch(kMargin);
+  }
+}
+
+void MenuPage::EnsureInputAfter(SceneOperation load) {
+  CoroutineHandler::Start(Until([load] { return load.IsDone(); }), &CreateEventSystemIfNotExist, false);
+}
+
+}  // namespace Lumo::Utility

@@ -223,7 +223,7 @@ Routine LoadAssetBundle::WatchRequest(bool& stalled) {
 
 Routine LoadAssetBundle::OnNotFound() {
   if (!allow_update_app_dialogue || IsEditorOrStandalone()) {
-    GiveUp();
+    BreakLoad(nullptr);  // The server has withdrawn the bundle, so an earlier version does not stand in.
     co_return;
   }
   content_length = 0;  // It was the error page's, and would bring the toast back.

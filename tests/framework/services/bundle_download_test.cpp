@@ -143,7 +143,9 @@ TEST_F(BundleDownload, TheFirstFailureSwitchesTheRunToTheAlternativeServer) {
 TEST_F(BundleDownload, AMissingBundleKeepsTheSceneChangeBehindTheUpdatePanel) {
   Settings().asset_bundle_storage_enabled = false;
   Boot();
-  EXPECT_EQ(Finish(MakeLoad(1)->AllowUpdateApp(false)), "none");
+  ASSERT_TRUE(BundleCache::Store("toys", Hash128::OfVersion(7), Edition(7)));
+  EXPECT_EQ(Finish(MakeLoad(1)->AllowUpdateApp(false)), "none") << "an earlier version does not stand in";
+  EXPECT_TRUE(MakeLoad(7)->IsCached());
 
   MakeLoad(1)->LoadForNextScene();
   SceneLoaderBase::SwitchToScene("MainMenu");

@@ -245,6 +245,10 @@ TEST_F(BundleStorage, WidgetsFollowALanguageThatLoads) {
   EXPECT_FALSE(overlay.Enabled());
   EXPECT_EQ(percent.GetText(), " ");
   EXPECT_EQ(picture.GetSprite().Size(), Vec2(3.f, 2.f));
+
+  Languages::SetLanguage(French);
+  RunFrames(3);
+  EXPECT_EQ(face.GetColor().r, 1.f) << "a language that is not offered needs no download, and leaves nothing grey";
 }
 
 TEST_F(BundleStorage, WidgetsRemoveThemselvesWhileTheStorageIsOff) {

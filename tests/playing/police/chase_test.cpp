@@ -1,3 +1,6 @@
+#include "game/driving/utility/tags.h"
+#include "game/missions/police/criminals_capture_zone.h"
+#include "game/world/highway/highway_controller.h"
 #include "tests/playing/police/police_fixture.h"
 
 namespace {
@@ -11,6 +14,8 @@ class Chase : public PoliceTest {
     BeginChase(Kind::CriminalsCatch);
     StopCar(child);
   }
+
+  static bool IsOnHighway() { return Car().CurrentDriveMode() == CarController::DriveMode::Highway; }
 };
 
 TEST_F(Chase, TheCriminalsEscapeOnlyIfTheyAreStillOutOfRangeWhenTheCountdownEnds) {
@@ -54,6 +59,78 @@ TEST_F(Chase, ThePlayerIsTurnedAwayFromTheHighwayUntilTheCriminalsHaveGoneFirst)
                  return Car().currentRoad == RoadAt({3, 2});
                },
                {.timeoutSeconds = 5.f});
+}
+
+TEST_F(Chase, ACarThatIsThroughTheGateWhenTheChaseIsLostMakesItsVisitAndComesBack) {
+  Missions().EnterHighway(false);
+  PlaceCar({2, 1}, Direction::W);
+  Missions().BreakPoliceMission();
+  CloseResult(child);
+  DriveOnUntil(child, "the car is on the highway", IsOnHighway, {.timeoutSeconds = 10.f});
+  DriveOnUntil(child, "the car is back", std::not_fn(IsOnHighway));
+  ExpectNextOffer(child);
+}
+
+TEST_F(Chase, TheRingFillsInsideTheRadarAndDrainsFasterOutside) {
+  CriminalsCaptureZone& zone = *Car().criminalsCaptureZone();
+  Criminals().state = CriminalsAutopilot::State::Idle;
+  zone.Activate();
+  HoldCriminalsAt(17.f, 1.8f);
+  EXPECT_NEAR(zone.captureState, 0.6f, 0.01f);
+  HoldCriminalsAt(17.3f, 0.6f);
+  EXPECT_NEAR(zone.captureState, 0.26f, 0.02f);
+  HoldCriminalsAt(17.3f, 5.f);
+  HoldCriminalsAt(17.f, 2.9f);
+  EXPECT_FALSE(PlayingCutScene());
+  HoldCriminalsAt(17.f, 0.2f);
+  EXPECT_TRUE(PlayingCutScene());
+  EXPECT_FALSE(zone.gameObject.ActiveSelf());
+}
+
+TEST_F(Chase, OnTheHighwayTheCriminalsSettleWithinReachWhateverLeadTheyKeptInTheCity) {
+  // Far from the highway and its traffic, a player at an even speed.
+  Car().SetEnabled(false);
+  Car().movingCoef = 1.f;
+  const Vec3 start = RoadAt({15, 36}).transform.Position() + kRight * 500.f;
+  const auto drive = [this](float seconds) {
+    child.WaitAtMost(seconds, [] {
+      Car().transform.Translate(kForward * Car().CurrentMovingSpeed() * Time::Delta());
+      return false;
+    });
+  };
+  for (int chase = 0; chase < 6; ++chase) {
+    // Long enough for another lead to be drawn.
+    Criminals().state = CriminalsAutopilot::State::NavigationMoving;
+    HoldCriminalsAt(kNear, 9.f);
+    Car().transform.SetPosition({HighwayController::HighwayCenter(), 100.f, start.z});
+    Criminals().transform.SetPosition(Car().transform.Position() + kForward * 20.f).SetRotation(kNoRotation);
+    Criminals().InitializeHighwayDriveMode();
+    drive(25.f);
+    EXPECT_LT(Distance(Criminals().transform.Position(), Car().transform.Position()), 17.1f);
+  }
+}
+
+TEST_F(Chase, ALaneChangeLooksFartherAheadOnTheLeftThanOnTheRight) {
+  struct Case {
+    Line from;
+    float carAhead;
+    Line expected;
+  };
+  Criminals().state = CriminalsAutopilot::State::Idle;
+  Criminals().transform.SetPosition(kUp * 100.f);
+  GameObject& traffic = GameObject::Create("Traffic").SetLayer(Layers::kHighwayCars);
+  traffic.Add<BoxCollider>(Vec3(10.f, 4.f, 1.f));
+  for (const auto& [from, carAhead, expected] : {Case{Line::Central, 7.f, Line::Right},
+                                                 {Line::Right, 7.f, Line::Right},
+                                                 {Line::Right, 16.f, Line::Central},
+                                                 {Line::Left, 16.f, Line::Central},
+                                                 {Line::Central, 4.f, Line::Central}}) {
+    traffic.transform.SetPosition(Criminals().transform.Position() + kForward * carAhead);
+    Criminals().currentLine = from;
+    Criminals().TryOutrun();
+    child.Wait(0.2f);
+    EXPECT_EQ(Criminals().currentLine, expected) << carAhead;
+  }
 }
 
 }  // namespace

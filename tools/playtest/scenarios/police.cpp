@@ -3,6 +3,7 @@
 #include "engine/animation/sequencer.h"
 #include "game/driving/car/car_controller.h"
 #include "game/missions/police/criminals_autopilot.h"
+#include "game/missions/police/criminals_capture_zone.h"
 #include "game/shell/progress/game_settings.h"
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/skills/driving.h"
@@ -70,6 +71,27 @@ void EnjoyFinale(Player& child, std::string_view finale, Viewer view) {
   DriveOnInCity(child);
 }
 
+Run Catch(bool Tuning::*crime, const char* startScene, const char* criminalsCar, const char* finale, Viewer view) {
+  const auto play = [=](Player& child) {
+    BeginChase(child, startScene, view);
+    child.Expect(static_cast<bool>(Player::Find(criminalsCar)), "the criminals drive the right car");
+    ChaseUntil(child, "the criminals head for the highway",
+               [] { return !CriminalsAutopilot::instance->MovingToIntermediatePoint(); });
+    child.Shot("city-chase");
+    ChaseUntil(child, "the car is on the highway", IsOnHighway);
+    const Ref<CriminalsCaptureZone> zone = CarController::instance->criminalsCaptureZone();
+    ChaseUntil(child, "the ring is more than half full", [zone] { return zone->captureState > 0.6f; });
+    child.Shot("ring");
+    ChaseUntil(child, "the ring is full", IsFinalePlaying);
+    EnjoyFinale(child, finale, view);
+  };
+  return {Only(crime), play};
+}
+
+std::vector<Run> WatchedAndSkipped(bool Tuning::*crime, const char* startScene, const char* car, const char* finale) {
+  return {Catch(crime, startScene, car, finale, WatchCutScene), Catch(crime, startScene, car, finale, SkipCutScene)};
+}
+
 void GatherDuringChase(Player& child) {
   BeginChase(child, "StealMoney", WatchCutScene);
   // The arrow may end at a stop that the criminals have passed, so the child keeps an eye on them instead.
@@ -94,7 +116,60 @@ void GatherAfterEscape(Player& child) {
   EnjoyFinale(child, "CashReturn", SkipCutScene);
 }
 
+void StandUntilTheyEscape(Player& child) {
+  StopCar(child);
+  child.WaitUntil(
+      "the countdown runs", [] { return CriminalsAutopilot::instance->isHided; }, kLongestEscapeSeconds);
+  child.Wait(3.f);
+  child.Shot("countdown");
+  child.WaitUntil("the mission has failed", IsFailedWindowOpen, kLongestEscapeSeconds);
+  CloseResult(child);
+  child.Expect(!GameSettings::IsMissionOfTypeCompleted(MissionType::Police), "the mission is not marked completed");
+}
+
+void LoseThemInCity(Player& child) {
+  BeginChase(child, "WeaponAttack", SkipCutScene);
+  ChaseUntil(child, "the entrance is open", [] { return !CriminalsAutopilot::instance->MovingToIntermediatePoint(); });
+  StandUntilTheyEscape(child);
+  // Straight at the entrance, which must have been closed again.
+  DriveTo(child, {9, 1});
+  DriveTo(child, {4, 1});
+  DriveOnUntil(child, "the car is turned away at the gate",
+               [] {
+                 return CarController::instance->currentRoad->coordinates == RoadCoordinates{3, 3};
+               },
+               {.timeoutSeconds = 60.f});
+  DriveOnInCity(child);
+}
+
+void LoseThemOnHighway(Player& child) {
+  BeginChase(child, "WeaponAttack", SkipCutScene);
+  ChaseUntil(child, "the car is on the highway", IsOnHighway);
+  // The car cruises by itself until the child takes over.
+  const float takenOver = Time::Now() + 1.f;
+  ChaseUntil(child, "the child has taken over", [takenOver] { return Time::Now() > takenOver; });
+  StandUntilTheyEscape(child);
+  DriveOnInCity(child);
+}
+
+Run WinSimply(bool Tuning::*crime) {
+  return {Only(crime), [](Player& child) {
+            StartMission(child, MissionType::Police);
+            SolveCrime(child);
+            fmt::print("won after {:.0f} s\n", Time::SinceSceneLoad());
+          }};
+}
+
+const Scenario kCatch("police-catch", WatchedAndSkipped(&Tuning::hasWaterAttacks, "WeaponAttack",
+                                                        "CarModel/RedCriminalsCar", "WeaponedCarRaid"));
+const Scenario kTheft("police-theft", WatchedAndSkipped(&Tuning::hasCarThefts, "CarSteal", "CarModel/BlueCriminalsCar",
+                                                        "StolenCarRaid"));
 const Scenario kMoney("police-money", {{Only(&Tuning::hasBankRobberies), GatherDuringChase},
                                        {Only(&Tuning::hasBankRobberies), GatherAfterEscape}});
+const Scenario kEscape("police-escape", {{Only(&Tuning::hasWaterAttacks), LoseThemInCity},
+                                         {Only(&Tuning::hasWaterAttacks), LoseThemOnHighway}});
+/// Full speed and the arrow are all that it takes, whatever the seed.
+const Scenario kFullSpeed("police-full-speed", {WinSimply(&Tuning::hasWaterAttacks), WinSimply(&Tuning::hasCarThefts),
+                                                WinSimply(&Tuning::hasBankRobberies)});
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace {
 
 using Kind = MissionsController::PoliceMissionType;
 
+constexpr std::array kGroupsOfTheGame{Lumo::StreamGroup::FX, Lumo::StreamGroup::MUSIC, Lumo::StreamGroup::VOICE,
+                                      Lumo::StreamGroup::AMBIENT};
+
 /// The three scenes come in the order of the kinds.
 Ref<Director> SceneOf(Kind kind, const std::array<Ref<Director>, 3>& scenes) {
   const auto index = static_cast<std::size_t>(kind);
@@ -27,6 +30,11 @@ void MatchSky(Camera& camera) { camera.backgroundColor = DaytimeController::GetC
 
 void PoliceCutsceneController::Awake() {
   for (const Ref<SkeletonAnimation> figure : _setup.blackCrowd) figure->skeleton.color = Colors::kBlack;
+  // The pause menu can be opened in a scene, and what the player chooses there outlasts it.
+  for (const Lumo::StreamGroup group : kGroupsOfTheGame) {
+    const auto leaveToPlayer = [this, group](bool /*isMuted*/) { std::erase(_silencedGroups, group); };
+    Lumo::AudioController::GetGroup(group).OnGroupMuted.Add({this, leaveToPlayer});
+  }
 }
 
 void PoliceCutsceneController::Update() {
@@ -88,8 +96,7 @@ void PoliceCutsceneController::SkipCutscene() {
 }
 
 void PoliceCutsceneController::Silence() {
-  using enum Lumo::StreamGroup;
-  for (const Lumo::StreamGroup group : {FX, MUSIC, VOICE, AMBIENT}) {
+  for (const Lumo::StreamGroup group : kGroupsOfTheGame) {
     if (Lumo::AudioController::GetGroup(group).IsMuted()) continue;
     Lumo::AudioController::MuteStreams(group, true, false);
     _silencedGroups.push_back(group);

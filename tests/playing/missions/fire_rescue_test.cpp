@@ -1,3 +1,4 @@
+#include "content/city/city_map.h"
 #include "engine/scene/scene.h"
 #include "game/missions/fire/fire_effects.h"
 #include "game/missions/fire/fire_hose.h"
@@ -111,6 +112,36 @@ TEST_F(FireRescue, AHouseThatCouldHaveNoAnimalIsRefusedAndHalvesRoundToEven) {
   child.WaitFrames(2);
   EXPECT_EQ(child.CountLogged("will never burn"), 1);
 }
+
+class EveryBurningHouse : public testing::TestWithParam<Content::Lot> {};
+
+TEST_P(EveryBurningHouse, TheLadderComesToEachWindowThatIsTappedOnATabletOrAPhone) {
+  Player::Setup setup{.tuning = {.waterBarrelsNeeded = 1, .burningDistrict = GetParam().district}};
+  SkipTutorial(setup);
+  Player child(setup);
+  StartMission(child, MissionType::FireFight);
+  GatherWater(child);
+  DriveToFire(child);
+  HouseWithFire& house = BurningHouse();
+  const auto leaveOnlyAnAnimalIn = [&house](FireWindow& window) {
+    // It must not count as the last, which would bring the hose.
+    for (house.ResetHouse(); house.AnimalsAmount() < 2; house.ResetHouse()) house.Init();
+    FireMissionController::instance->FireMissionCharacterPool()->ReturnToPoolEverything();
+    window.Init(Animal);
+  };
+
+  for (const Platform::PixelSize screen : {Platform::PixelSize{960, 720}, {1600, 720}}) {
+    child.Resize(screen);
+    child.WaitFrames(2);
+    for (const Ref<FireWindow> window : house.windowsList) {
+      leaveOnlyAnAnimalIn(*window);
+      SaveAnimal(child, *window);
+      EXPECT_LT(Distance(Player::Find("LadderTop")->transform.Position(), window->transform.Position()), 0.2f);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBurningHouse, testing::ValuesIn(Content::CityMap::Get().FireLots()));
 
 TEST(FireRescueWithoutHouses, IsAnErrorAtLoadAndFailsWhenTheTankIsFull) {
   Player::Setup setup{.tuning = {.waterBarrelsNeeded = 1, .burningDistrict = CityDistricts::None}};

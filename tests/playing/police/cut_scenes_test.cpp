@@ -11,6 +11,9 @@ using testing::ElementsAre;
 
 class PoliceCutScenes : public PoliceTest {
  protected:
+  /// The pause menu asks for an ad, and the ads are not ready any sooner.
+  PoliceCutScenes() { child.Wait(6.f); }
+
   static std::vector<Lumo::StreamGroup> Muted() {
     std::vector groups{FX, VOICE, MUSIC, AMBIENT, CUTSCENES};
     std::erase_if(groups, [](auto group) { return !Lumo::AudioController::GetGroup(group).IsMuted(); });
@@ -33,6 +36,27 @@ TEST_F(PoliceCutScenes, HoweverAStartSceneEndsWhatThePlayerSwitchedOffStaysOff) 
     child.WaitFrames(2);
     EXPECT_THAT(Muted(), ElementsAre(MUSIC));
   }
+}
+
+TEST_F(PoliceCutScenes, LeavingAStartSceneThroughThePauseMenuGivesTheSoundBack) {
+  for (const char* way : {"Reload", "Menu"}) {
+    const Ref<MissionsController> old = Missions();
+    Begin(Kind::CarStealing);
+    child.Tap("Pause");
+    ASSERT_THAT(Muted(), ElementsAre(FX, VOICE, MUSIC, AMBIENT));
+    child.Tap(way);
+    child.WaitUntil("the scene is gone", [old] { return !old; });
+    child.Wait(1.f);
+    EXPECT_THAT(Muted(), testing::IsEmpty()) << way;
+  }
+}
+
+TEST_F(PoliceCutScenes, MusicThatIsSwitchedOffDuringAStartSceneStaysOff) {
+  Begin(Kind::CarStealing);
+  child.Tap("Pause");
+  for (const char* button : {"Music", "Music", "Resume"}) child.Tap(button);
+  SkipCutScene(child);
+  EXPECT_THAT(Muted(), ElementsAre(MUSIC));
 }
 
 TEST_F(PoliceCutScenes, AGuardFidgetsUnlessHeIsPaused) {

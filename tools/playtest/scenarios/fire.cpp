@@ -212,23 +212,22 @@ void RescueWith(Player& child, const std::string& truck) {
   child.WaitUntil("the rescue is celebrated", IsCompletePanelOpen, 3.f);
 }
 
-std::vector<Run> OneRunForEachHouse() {
-  constexpr std::size_t kTrucks = 5;
+std::vector<Run> EveryHouseWithEveryTruck() {
   std::vector<Run> runs;
   for (const Content::Lot& lot : Content::CityMap::Get().FireLots()) {
-    runs.push_back({.prepare =
-                        [district = lot.district](Player::Setup& setup) {
-                          NeedOneBarrel(setup);
-                          setup.tuning.burningDistrict = district;
-                        },
-                    .play = [truck = fmt::format("FireTruck{}", runs.size() % kTrucks + 1)](
-                                Player& child) { RescueWith(child, truck); }});
+    const auto prepare = [district = lot.district](Player::Setup& setup) {
+      NeedOneBarrel(setup);
+      setup.tuning.burningDistrict = district;
+    };
+    for (const char* truck : {"FireTruck1", "FireTruck2", "FireTruck3", "FireTruck4", "FireTruck5"}) {
+      runs.push_back({prepare, [truck](Player& child) { RescueWith(child, truck); }});
+    }
   }
   return runs;
 }
 
 const Scenario fire("fire", {{.prepare = SkipTutorial, .play = WholeRescue}});
 const Scenario fireDry("fire-dry", {{.prepare = NeedOneBarrel, .play = RunDry}});
-const Scenario fireHouses("fire-houses", OneRunForEachHouse());
+const Scenario fireHouses("fire-houses", EveryHouseWithEveryTruck());
 
 }  // namespace

@@ -148,7 +148,8 @@ Routine Zel_BezierPath::FollowSegmentByTime() {
       if (_setup.movementType == Zel_MovementType::LerpWithCalcDist) UpdateTimePerSegment();
       const float progress = _currentTimeInWaypoint;
       _currentTimeInWaypoint += _timePerSegment > 0.f ? Time::Delta() / _timePerSegment : 1.f;
-      TurnTo(Place(GetBezierPosition(_currentWaypointIndex, progress), progress));
+      _prevPos = GetBezierPosition(_currentWaypointIndex, progress);
+      TurnTo(Place(_prevPos, progress));
     }
     co_await EndOfFrame();
   }

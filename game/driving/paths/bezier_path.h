@@ -125,6 +125,8 @@ class Zel_BezierPath final : public Component {
   float _currentTimeInWaypoint = 0.f;
   float _timePerSegment = 0.f;
   float _totalPathTime = 0.f;
+  /// Where the modes that go by time last placed the object.
+  Vec3 _prevPos = kZero;
   bool _paused = false;
   bool _playing = false;
 

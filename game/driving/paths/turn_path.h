@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/scene/component.h"
 #include "game/driving/roads/direction.h"
 
@@ -34,6 +35,8 @@ class TurnPath final : public Component {
   struct Setup {
     std::vector<AngleParams> angleParams;
     std::vector<Ref<TurnPathItem>> turnPathItems;
+    /// Kept with the template; no turn reads it.
+    Curve<float> animationCurve;
   };
   explicit TurnPath(Setup setup) : _setup(std::move(setup)) {}
 

@@ -90,6 +90,21 @@ TEST_F(Driving, AJunctionIsTakenWhenSteeredHardAndInTime) {
   }
 }
 
+TEST_F(Driving, ACornerIsTakenEvenAfterARefusedTurnOnATileWithTheSameHash) {
+  const std::vector<Ref<Road>>& tiles = Navigation().roadObjectsMap.Cells();
+  const auto found = std::ranges::find_if(
+      tiles, [](Ref<Road> tile) { return tile && tile->isTurn() && tile->allowedDirections == (S | W); });
+  ASSERT_NE(found, tiles.end());
+  const Road& corner = **found;
+  Road& before = RoadAt(corner.coordinates.GetCoordinatesWithShiftAtOne(S));
+  before.barriersPlacenent = before.barriersPlacenent ^ Direction { before.GetHashCode() ^ corner.GetHashCode() };
+  ASSERT_EQ(before.GetHashCode(), corner.GetHashCode());
+
+  PlaceCar(before.coordinates, N);
+  Hold(1.f, 0.f, 2.f);
+  EXPECT_EQ(Car().movingDirection, W);
+}
+
 TEST_F(Driving, AnObstacleStunsOnceAndTheCameraShakes) {
   child.Wait(1.5f);
   BlockRoad(10.f);

@@ -15,7 +15,7 @@ constexpr RoadCoordinates kNorthWest{-7, -7};
 constexpr RoadCoordinates kSouthEast{22, 43};
 /// A block is drawn at once, so its size trades draw calls against triangles that are out of view.
 constexpr int kBlockCells = 3;
-constexpr float kDetailDrawDistance = 80.f;
+constexpr float kDetailDrawDistance = 73.f;
 
 struct PlacedPlot {
   const Plot* plot = nullptr;

@@ -21,16 +21,18 @@ using Kind = CrossroadMonstersController::Monster;
 
 /// A monster lands on the left lane; its figure stands between that and the central one.
 constexpr Vec3 kFigureOffset{-1.1f, 0.f, 0.f};
-constexpr float kFigureScale = 1.15f;
+/// The leap is made at the horizon, with little sky above it. So the monsters move in a space that is flattened to this
+/// share of its height, and their figures are stretched back into shape.
+constexpr float kLeapShare = 0.45f;
 constexpr Vec3 kBlockSize{2.f, 3.f, 2.f};
 constexpr float kFastZoneLength = 12.f;
 
 template <class Monster>
-CrossroadMonster& AddMonster(GameObject& stage, std::string name, Kind kind, SkeletonAnimation& (*make)(GameObject&)) {
-  GameObject& monster = stage.CreateChild(std::move(name));
+CrossroadMonster& AddMonster(GameObject& arena, std::string name, Kind kind, SkeletonAnimation& (*make)(GameObject&)) {
+  GameObject& monster = arena.CreateChild(std::move(name));
   monster.SetActive(false);
   GameObject& figure = monster.CreateChild("Figure", kFigureOffset);
-  figure.transform.SetLocalScale(kFigureScale);
+  figure.transform.SetLocalScale({1.f, 1.f / kLeapShare, 1.f});
   return monster.Add<Monster>(CrossroadMonster::Setup{kind, make(figure)});
 }
 
@@ -54,10 +56,12 @@ void BuildMonsters(GameCast& cast) {
   AddZone(stage, Tags::kMonsterFastZone, {-kLaneWidth, 0.f, 3.f}, {1.f, 0.5f, kFastZoneLength});
   GameObject& burst = stage.CreateChild("Burst", {kLaneWidth / 2.f, 2.f, 0.f});
   MakePuff(burst, 1.2f);
+  GameObject& arena = stage.CreateChild("Arena");
+  arena.transform.SetLocalScale({1.f, kLeapShare, 1.f});
   std::vector<Ref<CrossroadMonster>> monsters{
-      AddMonster<CookieMonster>(stage, "Cookie", Kind::Cookie, Monsters::MakeCookie),
-      AddMonster<GodzillaMonster>(stage, "Lizard", Kind::Godzilla, Monsters::MakeLizard),
-      AddMonster<RobotMonster>(stage, "Robot", Kind::Robot, Monsters::MakeRobot)};
+      AddMonster<CookieMonster>(arena, "Cookie", Kind::Cookie, Monsters::MakeCookie),
+      AddMonster<GodzillaMonster>(arena, "Lizard", Kind::Godzilla, Monsters::MakeLizard),
+      AddMonster<RobotMonster>(arena, "Robot", Kind::Robot, Monsters::MakeRobot)};
   if (cast.tuning.onlyMonster) monsters = {monsters.at(static_cast<std::size_t>(*cast.tuning.onlyMonster))};
   stage.AddAs(cast.monsters, CrossroadMonstersController::Setup{.playerCarTransform = cast.carObject.transform,
                                                                 .destroyParticle = burst,

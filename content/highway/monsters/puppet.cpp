@@ -116,8 +116,11 @@ Act Jump() {
   constexpr float kLanding = 0.72f;
   const auto pose = [](float phase) {
     const float flight = Hump(phase, kTakeOff, kLanding);
-    return Pose{.squash = 0.22f * Hump(phase, 0.f, kTakeOff) - 0.1f * flight + 0.3f * Hump(phase, kLanding, 0.92f),
-                .tumble = kForward * 22.f * flight,
+    // It makes itself small for a somersault, which keeps it in the picture, and swells again as it lands.
+    const float tuck = InverseLerp(0.f, kTakeOff, phase) - InverseLerp(kLanding - 0.08f, 0.9f, phase);
+    return Pose{.squash = 0.22f * Hump(phase, 0.f, kTakeOff) + 0.3f * Hump(phase, kLanding, 0.92f),
+                .size = 1.f - 0.35f * tuck,
+                .tumble = kForward * 360.f * InverseLerp(kTakeOff, kLanding - 0.08f, phase),
                 .arms = Vec2(35.f + 110.f * flight),
                 .feet = Vec2(0.5f, 0.2f) * flight,
                 .wag = 25.f * Swing(phase, 2.f)};

@@ -18,7 +18,7 @@ class CrossroadMonstersController final : public Component {
     /// The burst of a hit; its children are its parts.
     Ref<GameObject> destroyParticle;
     Ref<CameraController> cameraController;
-    /// Children of this object, in the order of `Monster`.
+    /// Somewhere below this object, in the order of `Monster`.
     std::vector<Ref<CrossroadMonster>> monstersList;
     Ref<GameObject> leftCollider;
     Ref<GameObject> centralCollider;

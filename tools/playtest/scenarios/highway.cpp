@@ -1,6 +1,8 @@
 #include "tools/playtest/skills/highway.h"
 
 #include "content/highway/layout.h"
+#include "engine/render/camera.h"
+#include "engine/render/world_bend.h"
 #include "game/driving/car/car_controller.h"
 #include "game/driving/input/touch_controller.h"
 #include "game/driving/roads/navigation_controller.h"
@@ -173,10 +175,18 @@ void MeetMonster(Player& child, Monster kind, bool hits) {
     return [&stage, distance] { return stage.transform.Position().z - CarPosition().z < distance; };
   };
   const Manner manner{.speed = 0.f, .side = [hits] { return hits ? 0.f : 1.f; }, .timeoutSeconds = 60.f};
+  float highest = 0.f;
+  child.EveryFrame([&highest, &stage, eyes = stage.currentMonster->transform.Find("Figure/Root/Body/Head/Eyes")] {
+    if (!stage.trackPlayer) return false;
+    const Vec3 drawn = eyes->Position() - kUp * WorldBend::Current().Drop(eyes->Position());
+    highest = std::max(highest, Camera::Main()->WorldToViewportPoint(drawn).y);
+    return true;
+  });
   Cruise(child, 1.2f, manner);
   child.Shot(name + "-leap");
   DriveOnUntil(child, "the monster is near", isWithin(18.f), manner);
   child.Shot(name + "-near");
+  child.Expect(highest < 1.f, fmt::format("the monster's face stays in the picture, not at {} of its height", highest));
 
   int change = 0;
   DriveOnUntil(

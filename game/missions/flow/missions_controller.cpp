@@ -82,7 +82,7 @@ void MissionsController::StartMissionController(bool openMissionsPanelOnStart) {
 }
 
 void MissionsController::OnStartMissionConfirmed(MissionType confirmedMissionType) {
-  const std::string_view kind = Lumo::Utils::NameOf(confirmedMissionType);
+  const std::string kind = Lumo::Utils::NameOf(confirmedMissionType);
   CarController& car = *_setup.carController;
   Log::Info(":: {}", kind);
   TouchController::SetActive(true);

@@ -100,6 +100,20 @@ TEST_F(Display, TheTimerCountsInMinutesAndDarkensTowardItsEnd) {
   }
 }
 
+TEST_F(Display, TheTimerMakesRoomForTheBagCounterAndPopsUpOnlyWhenItAppears) {
+  for (const bool isChasingBagThrowers : {false, true}) {
+    if (isChasingBagThrowers) PretendToChaseBagThrowers();
+    Hud().ShowTimerPanel();
+    EXPECT_EQ(Vec2(TransformOf("Timer").LocalPosition()),
+              isChasingBagThrowers ? Vec2(-187.f, -543.f) : Vec2(-187.f, -390.f));
+    child.Wait(0.6f);
+    Hud().ShowTimerPanel();
+    child.WaitFrames(6);
+    EXPECT_EQ(TransformOf("Timer").LocalScale().x, 1.f);
+    Hud().HideTimerPanel();
+  }
+}
+
 TEST_F(Display, PunchesInQuickSuccessionLeaveAGaugeAtItsOwnSize) {
   Hud().ShowMoneyBagsGatheringPanel(0, 10);
   for (int bags = 1; bags <= 6; ++bags) {

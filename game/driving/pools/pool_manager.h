@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "game/driving/pools/pool.h"
+#include "game/driving/pools/pool_cache.h"
 
 /// The names of the pools that the game asks for.
 namespace PoolNames {
@@ -33,11 +35,20 @@ class PoolManager final : public Component {
     std::vector<Pool::Setup> pools;
     /// Made as "[PooledObjects]" when there is none.
     Ref<GameObject> objectsContainer;
+    /// Whether each pool that may grow starts as large as it has been on average in this level before, so that it
+    /// need not grow during play. The sizes are learnt when the manager goes, and kept in the data folder.
+    bool useCache = false;
+    /// The level under which the sizes are kept; the scene's name when empty.
+    std::string currentCacheId;
   };
   PoolManager() = default;
   explicit PoolManager(Setup setup);
 
   static inline Ref<PoolManager> instance;
+
+  /// The file of the learnt sizes, in the data folder.
+  static constexpr std::string_view CACHE_FILE_NAME = "PoolManagerCache";
+  static std::string CachePath();
 
   /// For the scene's builders, before the manager wakes. A name that is taken is an error, and the first pool stays.
   void AddPool(Pool::Setup pool);
@@ -52,9 +63,12 @@ class PoolManager final : public Component {
 
  private:
   void Awake() override;
+  void OnDestroy() override;
 
   static void InitSingletone();
   void Init();
+  void TakeCachedSizes();
+  void LearnSizes();
   void InitializePool(Pool& pool);
   Ref<Pool> Find(std::string_view poolName) const;
 
@@ -64,4 +78,7 @@ class PoolManager final : public Component {
   std::vector<std::unique_ptr<Pool>> _pools;
   Ref<GameObject> _objectsContainer;
   bool _isInited = false;
+  bool _useCache = false;
+  PoolManagerCache _cache;
+  std::string _currentCacheId;
 };

@@ -10,6 +10,6 @@ void CameraFieldController::Awake() {
 
 void CameraFieldController::Update() {
   const CarController& car = *CarController::instance;
-  const float wanted = LerpUnclamped(_defCamField, _maxCamField, car.CurrentMovingSpeed() / car.MaxAllowedSpeedCity());
-  _cam->fieldOfView = Lerp(_cam->fieldOfView, wanted, Time::Delta());
+  _targetCamField = LerpUnclamped(_defCamField, _maxCamField, car.CurrentMovingSpeed() / car.MaxAllowedSpeedCity());
+  _cam->fieldOfView = Lerp(_cam->fieldOfView, _targetCamField, Time::Delta());
 }

@@ -9,6 +9,9 @@ class CameraFieldController final : public Component {
  public:
   explicit CameraFieldController(float maxCamField = 45.f) : _maxCamField(maxCamField) {}
 
+  /// The field of view, in degrees, that the camera is easing toward.
+  float TargetCamField() const { return _targetCamField; }
+
  private:
   void Awake() override;
   void Update() override;
@@ -16,4 +19,5 @@ class CameraFieldController final : public Component {
   float _maxCamField;
   Ref<Camera> _cam;
   float _defCamField = 0.f;
+  float _targetCamField = 45.f;
 };

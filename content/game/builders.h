@@ -9,6 +9,8 @@ namespace Content {
 void BuildRoadGrid(GameCast& cast);
 void BuildPlayerCar(GameCast& cast);
 void BuildCameraRig(GameCast& cast);
+/// The authored turns for car and camera, pooled: nothing in the game plays them.
+void BuildTurnPaths(GameCast& cast);
 void BuildSky(GameCast& cast);
 void BuildJoystick(GameCast& cast);
 

@@ -26,6 +26,7 @@ void BuildGameScene(const Tuning& tuning) {
   // The car and what follows it.
   BuildPlayerCar(cast);
   BuildCameraRig(cast);
+  BuildTurnPaths(cast);
   BuildSky(cast);
 
   // The display, from back to front.

@@ -22,6 +22,8 @@ void BuildObstacles(GameCast& cast);
 // The display and the tutorial.
 void BuildHud(GameCast& cast);
 void BuildTutorial(GameCast& cast);
+/// A developers' panel that plays the cut-scenes, to hear their sounds alone.
+void BuildSoundTest(GameCast& cast);
 
 // People and traffic.
 void BuildPeople(GameCast& cast);

@@ -33,6 +33,7 @@ void BuildGameScene(const Tuning& tuning) {
   BuildJoystick(cast);
   BuildCoinCounter(cast);
   BuildHud(cast);
+  BuildSoundTest(cast);
 
   // What lies on the roads.
   BuildPickUps(cast);

@@ -10,6 +10,6 @@ void CameraFieldController::Awake() {
 
 void CameraFieldController::Update() {
   const CarController& car = *CarController::instance;
-  _targetCamField = LerpUnclamped(_defCamField, _maxCamField, car.CurrentMovingSpeed() / car.MaxAllowedSpeedCity());
-  _cam->fieldOfView = Lerp(_cam->fieldOfView, _targetCamField, Time::Delta());
+  const float wanted = LerpUnclamped(_defCamField, _maxCamField, car.CurrentMovingSpeed() / car.MaxAllowedSpeedCity());
+  _cam->fieldOfView = Lerp(_cam->fieldOfView, wanted, Time::Delta());
 }

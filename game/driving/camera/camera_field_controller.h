@@ -9,9 +9,6 @@ class CameraFieldController final : public Component {
  public:
   explicit CameraFieldController(float maxCamField = 45.f) : _maxCamField(maxCamField) {}
 
-  /// The field of view, in degrees, that the camera is easing toward.
-  float TargetCamField() const { return _targetCamField; }
-
  private:
   void Awake() override;
   void Update() override;
@@ -19,5 +16,6 @@ class CameraFieldController final : public Component {
   float _maxCamField;
   Ref<Camera> _cam;
   float _defCamField = 0.f;
+  /// Not used: the camera eases toward a field that follows the speed.
   float _targetCamField = 45.f;
 };

@@ -15,17 +15,9 @@ struct PoolCache {
   int updatesCount = 1;
 };
 
-/// Pool sizes by level, kept in a file from one run to the next.
+/// Pool sizes by level.
 class PoolManagerCache {
  public:
-  /// More objects than any pool of the game needs: a file that asks for more is taken to be damaged.
-  static constexpr int kLargestPool = 512;
-
-  /// Empty when there is no file. One that cannot be understood is set aside.
-  static PoolManagerCache Load(const std::string& path);
-  /// Replaces the file in one step, in the background.
-  void Save(const std::string& path) const;
-
   /// Null for an unknown level.
   std::vector<PoolCache>* GetPoolCache(const std::string& levelId);
   bool IsEmpty() const { return _poolsCache.empty(); }

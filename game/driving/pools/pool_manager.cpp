@@ -1,27 +1,10 @@
 #include "game/driving/pools/pool_manager.h"
 
 #include "engine/scene/resources.h"
-#include "engine/scene/scene.h"
-#include "platform/folders.h"
 
-namespace {
-
-const PoolCache* FindSize(const std::vector<PoolCache>* sizes, std::string_view poolName) {
-  if (!sizes) return nullptr;
-  const auto found = std::ranges::find(*sizes, poolName, &PoolCache::poolName);
-  return found == sizes->end() ? nullptr : &*found;
-}
-
-}  // namespace
-
-PoolManager::PoolManager(Setup setup)
-    : _objectsContainer(setup.objectsContainer),
-      _useCache(setup.useCache),
-      _currentCacheId(std::move(setup.currentCacheId)) {
+PoolManager::PoolManager(Setup setup) : _objectsContainer(setup.objectsContainer) {
   for (Pool::Setup& pool : setup.pools) AddPool(std::move(pool));
 }
-
-std::string PoolManager::CachePath() { return fmt::format("{}/{}.json", Platform::Folders::Data(), CACHE_FILE_NAME); }
 
 void PoolManager::AddPool(Pool::Setup pool) {
   if (Find(pool.name)) {
@@ -62,10 +45,6 @@ void PoolManager::Awake() {
   Init();
 }
 
-void PoolManager::OnDestroy() {
-  if (_useCache && _isInited) LearnSizes();
-}
-
 void PoolManager::InitSingletone() {
   instance = FindComponent<PoolManager>();
   if (instance) instance->Init();
@@ -74,36 +53,7 @@ void PoolManager::InitSingletone() {
 void PoolManager::Init() {
   if (std::exchange(_isInited, true)) return;
   if (!_objectsContainer) _objectsContainer = GameObject::Create("[PooledObjects]");
-  if (_useCache) TakeCachedSizes();
   for (const auto& pool : _pools) InitializePool(*pool);
-}
-
-void PoolManager::TakeCachedSizes() {
-  if (_currentCacheId.empty()) _currentCacheId = gameObject.GetScene().Name();
-  _cache = PoolManagerCache::Load(CachePath());
-  const std::vector<PoolCache>* sizes = _cache.GetPoolCache(_currentCacheId);
-  for (const auto& pool : _pools) {
-    // One that may not grow keeps the size that it was made for.
-    const PoolCache* learnt = pool->willGrow ? FindSize(sizes, pool->name) : nullptr;
-    if (learnt) pool->poolSize = std::max(pool->poolSize, learnt->poolSize);
-  }
-}
-
-void PoolManager::LearnSizes() {
-  const std::vector<PoolCache>* earlier = _cache.GetPoolCache(_currentCacheId);
-  std::vector<PoolCache> sizes;
-  for (const auto& pool : _pools) {
-    if (!pool->objectToPool) continue;
-    const int size = std::min(static_cast<int>(pool->pooledObjects.size()), PoolManagerCache::kLargestPool);
-    if (const PoolCache* learnt = FindSize(earlier, pool->name)) {
-      sizes.push_back(*learnt);
-      sizes.back().UpdateSize(size);
-    } else {
-      sizes.emplace_back(pool->name, size);
-    }
-  }
-  _cache.UpdateCache(_currentCacheId, std::move(sizes));
-  _cache.Save(CachePath());
 }
 
 void PoolManager::InitializePool(Pool& pool) {

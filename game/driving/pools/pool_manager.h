@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,20 +34,14 @@ class PoolManager final : public Component {
     std::vector<Pool::Setup> pools;
     /// Made as "[PooledObjects]" when there is none.
     Ref<GameObject> objectsContainer;
-    /// Whether each pool that may grow starts as large as it has been on average in this level before, so that it
-    /// need not grow during play. The sizes are learnt when the manager goes, and kept in the data folder.
-    bool useCache = false;
-    /// The level under which the sizes are kept; the scene's name when empty.
-    std::string currentCacheId;
   };
   PoolManager() = default;
   explicit PoolManager(Setup setup);
 
   static inline Ref<PoolManager> instance;
 
-  /// The file of the learnt sizes, in the data folder.
+  /// Where a size cache by level would be kept. The game keeps none: sizes are set in the scene.
   static constexpr std::string_view CACHE_FILE_NAME = "PoolManagerCache";
-  static std::string CachePath();
 
   /// For the scene's builders, before the manager wakes. A name that is taken is an error, and the first pool stays.
   void AddPool(Pool::Setup pool);
@@ -63,12 +56,9 @@ class PoolManager final : public Component {
 
  private:
   void Awake() override;
-  void OnDestroy() override;
 
   static void InitSingletone();
   void Init();
-  void TakeCachedSizes();
-  void LearnSizes();
   void InitializePool(Pool& pool);
   Ref<Pool> Find(std::string_view poolName) const;
 
@@ -78,6 +68,7 @@ class PoolManager final : public Component {
   std::vector<std::unique_ptr<Pool>> _pools;
   Ref<GameObject> _objectsContainer;
   bool _isInited = false;
+  // A size cache by level, which nothing fills or reads.
   bool _useCache = false;
   PoolManagerCache _cache;
   std::string _currentCacheId;

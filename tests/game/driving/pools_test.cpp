@@ -2,8 +2,6 @@
 
 #include "game/driving/pools/pool_manager.h"
 #include "game/driving/pools/random_pools.h"
-#include "platform/files.h"
-#include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -13,30 +11,6 @@ const Template kBall{"Ball", [](GameObject&) {}};
 void AddManager(std::vector<Pool::Setup> pools) {
   GameObject::Create("Pools").Add<PoolManager>(PoolManager::Setup{std::move(pools)});
 }
-
-/// A level's manager that learns the sizes of a pool that may grow and of one that may not.
-struct LearningLevel {
-  LearningLevel()
-      : manager(GameObject::Create("Pools").Add<PoolManager>(PoolManager::Setup{
-            .pools = {{"Balls", kBall, 2}, {"Fixed", kBall, 1, false}}, .useCache = true, .currentCacheId = "Level"})) {
-  }
-
-  static std::size_t SizeOf(std::string_view pool) { return PoolManager::GetPoolByName(pool)->pooledObjects.size(); }
-
-  /// Uses so many balls at once, and the fixed pool's one.
-  void Play(int balls) const {
-    for (int ball = 0; ball < balls; ++ball) PoolManager::GetPoolByName("Balls")->GetPooledObject(true);
-    PoolManager::GetPoolByName("Fixed")->GetPooledObject(true);
-  }
-
-  /// As at the level's end.
-  void Leave() const {
-    Destroy(manager->gameObject);
-    RunFrames(1);
-  }
-
-  Ref<PoolManager> manager;
-};
 
 TEST(Pool, HandsOutTheFirstFreeCloneAndGrowsOnlyIfItMay) {
   AddManager({{"Growing", kBall, 2}, {"Fixed", kBall, 1, false}});
@@ -71,58 +45,18 @@ TEST(Pool, MistakesInTheSetUpAreReported) {
   EXPECT_FALSE(PoolManager::GetPoolByName("Empty")->GetPooledObject());
 }
 
-TEST(PoolCache, PoolsThatMayGrowStartAtTheAverageSizeThatTheLevelNeededBefore) {
-  LogCapture log;
-  for (const auto& [balls, expectedStart] : {std::pair{5, 2u}, {8, 5u}, {0, 6u}, {0, 6u}}) {
-    const LearningLevel level;
-    EXPECT_EQ(LearningLevel::SizeOf("Balls"), expectedStart) << balls;
-    EXPECT_EQ(LearningLevel::SizeOf("Fixed"), 1u);
-    level.Play(balls);
-    level.Leave();
+TEST(PoolCache, KeepsARunningAverageRoundedTowardZeroThatALongHistoryCannotOverflow) {
+  PoolCache balls("Balls", 2);
+  for (const auto& [seen, average] : {std::pair{5, 3}, {8, 4}, {0, 3}}) {
+    balls.UpdateSize(seen);
+    EXPECT_EQ(balls.poolSize, average) << seen;
   }
-  EXPECT_THAT(log.errors, testing::IsEmpty());
-  ASSERT_TRUE(Platform::Files::Exists(PoolManager::CachePath()));
-}
+  EXPECT_EQ(balls.updatesCount, 4);
 
-TEST(PoolCache, ADamagedFileIsSetAsideAndTheSetSizesAreUsed) {
-  const auto file = [](std::string_view record) {
-    return fmt::format(R"({{"poolsCache": {{"Level": [{}]}}}})", record);
-  };
-  const std::string path = PoolManager::CachePath();
-  for (const std::string& damaged :
-       {std::string("{\"poolsCache\": "), std::string("[]"), std::string(R"({"poolsCache": {"Level": 20}})"),
-        file(R"({"poolName": "Balls", "poolSize": -3, "updatesCount": 1})"),
-        file(R"({"poolName": "Balls", "poolSize": 100000000, "updatesCount": 1})"),
-        file(R"({"poolName": "Balls", "poolSize": 20, "updatesCount": 0})"),
-        file(R"({"poolName": "Balls", "poolSize": 2.5, "updatesCount": 1})"), file(R"({"poolSize": 20})"),
-        file(R"({"poolName": "Balls", "poolSize": 20, "updatesCount": 1}, 7)")}) {
-    Platform::Files::Write(path, damaged);
-    LogCapture log;
-    const LearningLevel level;
-    EXPECT_TRUE(log.TakeError("has been set aside")) << damaged;
-    EXPECT_EQ(LearningLevel::SizeOf("Balls"), 2u) << damaged;
-    EXPECT_EQ(Platform::Files::Read(path + ".damaged"), damaged);
-    level.Play(4);
-    level.Leave();
-    EXPECT_THAT(log.errors, testing::IsEmpty());
-  }
-
-  // What took the damaged file's place is sound.
-  const LearningLevel level;
-  EXPECT_EQ(LearningLevel::SizeOf("Balls"), 4u);
-}
-
-TEST(PoolCache, WithoutAFileOrARecordOfTheLevelThePoolsHaveTheirSetSizes) {
-  LogCapture log;
-  const LearningLevel fresh;
-  EXPECT_EQ(LearningLevel::SizeOf("Balls"), 2u);
-  fresh.Play(3);
-  fresh.Leave();
-
-  GameObject::Create("Pools").Add<PoolManager>(
-      PoolManager::Setup{.pools = {{"Balls", kBall, 2}}, .useCache = true, .currentCacheId = "Other level"});
-  EXPECT_EQ(LearningLevel::SizeOf("Balls"), 2u);
-  EXPECT_THAT(log.errors, testing::IsEmpty());
+  PoolCache old("Old", 500);
+  old.updatesCount = 100'000'000;
+  old.UpdateSize(500);
+  EXPECT_EQ(old.poolSize, 500);
 }
 
 TEST(RandomPools, ChoosesByWeight) {

@@ -2,7 +2,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/driving/camera/camera_controller.h"
-#include "game/driving/camera/camera_field_controller.h"
 #include "game/driving/input/touch_controller.h"
 #include "game/driving/utility/tags.h"
 #include "game/shell/garage/car_model.h"
@@ -85,11 +84,7 @@ TEST_F(Driving, AMutedJoystickShowsNothingAndLetsTheCarCoast) {
 
 TEST_F(Driving, TheViewWidensWithTheSpeedAndNarrowsAgainAtRest) {
   const Camera& camera = *Camera::Main();
-  const CameraFieldController& field = *camera.gameObject.Get<CameraFieldController>();
-  const auto expectField = [&](float wanted) {
-    EXPECT_NEAR(field.TargetCamField(), wanted, 0.01f);
-    EXPECT_NEAR(camera.fieldOfView, wanted, 0.1f);
-  };
+  const auto expectField = [&](float wanted) { EXPECT_NEAR(camera.fieldOfView, wanted, 0.1f); };
   PlaceCar({9, 34}, N);
   Hold(0.f, 1.f, 5.f);
   expectField(Content::View::kWidestField);

@@ -73,6 +73,7 @@ void TouchController::SetMute(bool mute) {
 
 void TouchController::EnableDisableJoystick(bool enable) {
   instance->_setup.joystickBorder->gameObject.SetActive(enable);
+  instance->_joystickVisible = enable;
 }
 
 float TouchController::JoystickRadius() const {
@@ -97,7 +98,7 @@ void TouchController::OnTouchStart(const Gesture& touch) {
 
 void TouchController::OnTouchHeld(const Gesture& touch) {
   if (!_enableTouchController || !_isTouchActive || _isMuted) return;
-  EnableDisableJoystick(true);
+  if (!_joystickVisible) EnableDisableJoystick(true);
   _setup.carController->SpeedUp();
   _enableDeceleration = false;
 

@@ -7,6 +7,7 @@
 #include "game/driving/input/touch_controller.h"
 #include "game/driving/roads/navigation_controller.h"
 #include "game/driving/roads/road_trigger.h"
+#include "game/missions/dispatcher/phrases.h"
 #include "game/missions/flow/cutscene_cars.h"
 #include "game/missions/flow/mission_complete_panel.h"
 #include "game/missions/flow/missions_controller.h"
@@ -70,6 +71,17 @@ TEST_F(MissionFlow, DropOffInACityTooSmallForTheRuleIsTheFarthestStop) {
   for (const Ref<Road> stop : NavigationController::instance->roadsAllowedToStop) {
     EXPECT_GE(LengthOfRideTo(Missions().currentFinishPoint), LengthOfRideTo(stop->coordinates));
   }
+}
+
+TEST_F(MissionFlow, NextOfferWaitsForTheDispatcherToFallSilent) {
+  const auto isOffered = [] { return Player::CanTap("TaxiPanel"); };
+  StartRide();
+  ASSERT_TRUE(IsAnyoneSpeaking()) << "the briefing";
+  Missions().FinishMission();
+  child.WaitFrames(2);
+  EXPECT_FALSE(isOffered());
+  ASSERT_TRUE(child.WaitAtMost(10.f, std::not_fn(IsAnyoneSpeaking)));
+  EXPECT_TRUE(child.WaitAtMost(1.f, isOffered));
 }
 
 TEST_F(MissionFlow, TurnsPayInAnyMissionAndCostOnlyInATaxi) {

@@ -30,6 +30,33 @@ class IdleMotion final : public Component {
   float _seconds = 0.f;
 };
 
+class HeightShare final : public Component {
+ public:
+  explicit HeightShare(float width) : _width(width) {}
+
+ private:
+  void OnEnable() override { Fit(); }
+  // Late, after whatever resized the screen or showed the window in this frame.
+  void LateUpdate() override { Fit(); }
+
+  void Fit() {
+    const Transform* parent = transform.Parent();
+    if (!parent) return;
+    const Vec2 room = RectTransform::Of(parent->gameObject).Size();
+    const float across = (room.x - 2.f * Widget::kScreenMargin.x) / _width;
+    const float zoom = std::max(1.f, std::min(room.y / Widget::kReferenceScreen.y, across));
+    if (room == _room && zoom == _zoom) return;
+    _room = room;
+    _zoom = zoom;
+    RectTransform::Of(gameObject).Stretch().SetSizeDelta(room / zoom - room);
+    transform.SetLocalScale(zoom);
+  }
+
+  float _width;
+  Vec2 _room;
+  float _zoom = 0.f;
+};
+
 }  // namespace
 
 Widget Widget::At(Anchor anchor, float x, float y) const {
@@ -51,6 +78,11 @@ Widget Widget::Fill(Vec2 margin) const {
 
 Widget Widget::Sized(Vec2 size) const {
   rect.SetSize(size);
+  return *this;
+}
+
+Widget Widget::KeepingHeightShare(float width) const {
+  if (!object.Get<HeightShare>()) object.Add<HeightShare>(width);
   return *this;
 }
 

@@ -66,7 +66,10 @@ void AddAskingAnimals(Widget panel) {
 }
 
 void BuildDialog(GameObject& root) {
-  const Widget dusk = Plate(ScreenCanvas(root, kSortingOrder), "Dusk", Palette::kInk);
+  // The animals stand beside the panel.
+  constexpr float kWidthWithAnimals = 1200.f;
+  const Widget dusk =
+      Plate(ScreenCanvas(root, kSortingOrder), "Dusk", Palette::kInk).KeepingHeightShare(kWidthWithAnimals);
   dusk.Add<PanelScript>(PanelScript::Setup{.order = kViewOrder});
 
   const Widget panel = Panel(dusk, "Panel", {860.f, 560.f}).At(0.f, -16.f);

@@ -21,6 +21,40 @@ TEST(Kit, PinnedButtonsKeepToTheirCornersFromTabletToPhone) {
   }
 }
 
+/// In screen pixels.
+Rect OnScreen(const RectTransform& rect) {
+  const Vec2 low(rect.transform.TransformPoint(Vec3(rect.LocalRect().position, 0.f)));
+  const Vec2 high(rect.transform.TransformPoint(Vec3(rect.LocalRect().Max(), 0.f)));
+  return {low, high - low};
+}
+
+TEST(Kit, AWindowKeepsItsShareOfTheScreensHeightAsFarAsItFitsAcross) {
+  constexpr float kPanelWidth = 1000.f;
+  const Widget window = Backdrop(ScreenCanvas("Screen"), "Window").KeepingHeightShare(kPanelWidth);
+  const Widget panel = Panel(window, "Panel", {kPanelWidth, 480.f});
+  const Widget button = WideButton(panel, "Go", Icon::kTick, Hue::Green).At(Anchor::LowerCenter);
+  constexpr float kDesigned = kButtonSize / 720.f;
+  // A 4:3 screen is 960 units high, but the panel has room to grow only to 1232 units across.
+  constexpr float kAcross = 1232.f / kPanelWidth * kButtonSize / 960.f;
+  for (const auto& [width, height, share] : {std::tuple{1024, 768, kAcross},
+                                             {2048, 1536, kAcross},
+                                             {1280, 800, kDesigned},
+                                             {1280, 720, kDesigned},
+                                             {2400, 1080, kDesigned}}) {
+    Screen::SetSize(width, height);
+    RunFrame();
+    const Vec2 screen = Screen::Size();
+    EXPECT_NEAR(OnScreen(button.rect).size.y / screen.y, share, 1e-4f) << width << "x" << height;
+    const Rect backdrop = OnScreen(window.rect);
+    EXPECT_THAT(backdrop.position, IsAt(0.f, 0.f));
+    EXPECT_THAT(backdrop.size, IsAt(screen.x, screen.y));
+    const Rect board = OnScreen(panel.rect);
+    EXPECT_GE(board.position.x, 0.f);
+    EXPECT_LE(board.Max().x, screen.x);
+    EXPECT_EQ(EventSystem::ClickTargetAt(OnScreen(button.rect).Centre()).Get(), &button.object);
+  }
+}
+
 TEST(Kit, ADialogueClosesFromItsBackdropAndItsCrossButNotFromItsPanel) {
   const LogCapture log;
   int closings = 0;

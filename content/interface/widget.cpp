@@ -39,22 +39,23 @@ class HeightShare final : public Component {
   // Late, after whatever resized the screen or showed the window in this frame.
   void LateUpdate() override { Fit(); }
 
+  // It looks at the transform itself rather than at what it did last, so that it stays in charge of the scale.
   void Fit() {
     const Transform* parent = transform.Parent();
     if (!parent) return;
     const Vec2 room = RectTransform::Of(parent->gameObject).Size();
     const float across = (room.x - 2.f * Widget::kScreenMargin.x) / _width;
     const float zoom = std::max(1.f, std::min(room.y / Widget::kReferenceScreen.y, across));
-    if (room == _room && zoom == _zoom) return;
-    _room = room;
-    _zoom = zoom;
-    RectTransform::Of(gameObject).Stretch().SetSizeDelta(room / zoom - room);
+    RectTransform& rect = RectTransform::Of(gameObject);
+    const bool fits = rect.AnchorMin() == Vec2(0.f) && rect.AnchorMax() == Vec2(1.f) &&
+                      Distance(rect.Size() * zoom, room) < kTolerance && transform.LocalScale() == Vec3(zoom);
+    if (fits) return;
     transform.SetLocalScale(zoom);
+    rect.Stretch().SetSizeDelta(room / zoom - room);
   }
 
+  static constexpr float kTolerance = 0.01f;
   float _width;
-  Vec2 _room;
-  float _zoom = 0.f;
 };
 
 }  // namespace

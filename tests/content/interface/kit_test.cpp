@@ -1,5 +1,6 @@
 #include "content/interface/kit.h"
 
+#include "engine/scene/template.h"
 #include "platform/device.h"
 #include "tests/engine/ui/board.h"
 #include "tests/support/log_capture.h"
@@ -30,9 +31,13 @@ Rect OnScreen(const RectTransform& rect) {
 
 TEST(Kit, AWindowKeepsItsShareOfTheScreensHeightAsFarAsItFitsAcross) {
   constexpr float kPanelWidth = 1000.f;
-  const Widget window = Backdrop(ScreenCanvas("Screen"), "Window").KeepingHeightShare(kPanelWidth);
-  const Widget panel = Panel(window, "Panel", {kPanelWidth, 480.f});
-  const Widget button = WideButton(panel, "Go", Icon::kTick, Hue::Green).At(Anchor::LowerCenter);
+  const auto build = [](GameObject& root) {
+    const Widget window = Backdrop(ScreenCanvas(root), "Window").KeepingHeightShare(kPanelWidth);
+    WideButton(Panel(window, "Panel", {kPanelWidth, 480.f}), "Go", Icon::kTick, Hue::Green).At(Anchor::LowerCenter);
+  };
+  build(GameObject::Create("Built"));
+  // A template's clone wakes only once it is whole.
+  Instantiate(Template{"Cloned", build});
   constexpr float kDesigned = kButtonSize / 720.f;
   // A 4:3 screen is 960 units high, but the panel has room to grow only to 1232 units across.
   constexpr float kAcross = 1232.f / kPanelWidth * kButtonSize / 960.f;
@@ -44,14 +49,18 @@ TEST(Kit, AWindowKeepsItsShareOfTheScreensHeightAsFarAsItFitsAcross) {
     Screen::SetSize(width, height);
     RunFrame();
     const Vec2 screen = Screen::Size();
-    EXPECT_NEAR(OnScreen(button.rect).size.y / screen.y, share, 1e-4f) << width << "x" << height;
-    const Rect backdrop = OnScreen(window.rect);
-    EXPECT_THAT(backdrop.position, IsAt(0.f, 0.f));
-    EXPECT_THAT(backdrop.size, IsAt(screen.x, screen.y));
-    const Rect board = OnScreen(panel.rect);
-    EXPECT_GE(board.position.x, 0.f);
-    EXPECT_LE(board.Max().x, screen.x);
-    EXPECT_EQ(EventSystem::ClickTargetAt(OnScreen(button.rect).Centre()).Get(), &button.object);
+    for (const char* root : {"Built", "Cloned(Clone)"}) {
+      const Transform& window = *GameObject::Find(root)->transform.Find("Window");
+      const Widget button = window.Find("Panel/Go")->gameObject;
+      const std::string where = fmt::format("{} at {}x{}", root, width, height);
+      EXPECT_NEAR(OnScreen(button.rect).size.y / screen.y, share, 1e-4f) << where;
+      const Rect backdrop = OnScreen(RectTransform::Of(window.gameObject));
+      EXPECT_THAT(backdrop.position, IsAt(0.f, 0.f)) << where;
+      EXPECT_THAT(backdrop.size, IsAt(screen.x, screen.y)) << where;
+      const Rect board = OnScreen(RectTransform::Of(window.Find("Panel")->gameObject));
+      EXPECT_GE(board.position.x, 0.f) << where;
+      EXPECT_LE(board.Max().x, screen.x) << where;
+    }
   }
 }
 

@@ -97,6 +97,8 @@ void TouchController::OnTouchStart(const Gesture& touch) {
 }
 
 void TouchController::OnTouchHeld(const Gesture& touch) {
+  // A child keeps the finger down while the wheel is taken, as when a passenger gets in, and expects to drive on.
+  if (_enableTouchController && !_isTouchActive) OnTouchStart(touch);
   if (!_enableTouchController || !_isTouchActive || _isMuted) return;
   if (!_joystickVisible) EnableDisableJoystick(true);
   _setup.carController->SpeedUp();

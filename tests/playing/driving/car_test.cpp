@@ -114,6 +114,20 @@ TEST_F(Driving, ATouchThatInterruptsCoastingKeepsItsOwnSideValue) {
   EXPECT_NEAR(Joystick().SideDelta(), 0.7f, 0.001f);
 }
 
+TEST_F(Driving, AFingerThatStaysDownWhileTheWheelIsTakenDrivesOnWhenItIsGivenBack) {
+  PlaceCar({9, 34}, N);
+  child.Press(Player::At(0.68f, 0.26f));
+  child.Wait(1.f);
+  TouchController::SetActive(false);
+  child.Wait(2.f);
+  ASSERT_EQ(Car().movingCoef, 0.f);
+  TouchController::SetActive(true);
+  child.Wait(1.f);
+  EXPECT_TRUE(TouchController::IsTouchActive());
+  EXPECT_GT(Car().movingCoef, 0.f);
+  EXPECT_TRUE(Player::Find("Joystick"));
+}
+
 TEST_F(Driving, AJunctionIsTakenWhenSteeredHardAndInTime) {
   struct Case {
     float side;

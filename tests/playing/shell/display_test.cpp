@@ -175,6 +175,19 @@ TEST_F(Display, PickedItemsFlyIntoTheirGaugesAndBackToTheirPools) {
   EXPECT_LT(Distance(drop->transform.Position(), Hud().waterDropImage()->transform.Position()), 0.1f);
 }
 
+TEST_F(Display, ACoinInFlightReachesTheCounterWhileTheGameStandsStill) {
+  const Text& counter = Part<Text>("CoinsPanel/Amount");
+  const std::string before = counter.GetText();
+  Coins().AddCoinForOvertake(Car().transform);
+  Time::SetScale(0.f);
+  child.Wait(0.5f);
+  EXPECT_EQ(counter.GetText(), before);
+  child.Wait(1.f);
+  EXPECT_EQ(counter.GetText(), std::to_string(Coins().Coins()));
+  EXPECT_NE(counter.GetText(), before);
+  Time::SetScale(1.f);
+}
+
 TEST_F(Display, FloatingWordsRiseAHundredUnitsAfterTheLastShowing) {
   FloatingText& words = *FindComponent<FloatingText>(Include::Inactive);
   words.SetPosition({600.f, 300.f, 0.f});

@@ -1,5 +1,6 @@
 #include "content/city/city_map.h"
 #include "engine/scene/scene.h"
+#include "game/missions/fire/fire_car_crane.h"
 #include "game/missions/fire/fire_effects.h"
 #include "game/missions/fire/fire_hose.h"
 #include "game/missions/fire/fire_mission_controller.h"
@@ -47,6 +48,28 @@ TEST_F(FireRescue, TheFifteenthBarrelClearsTheRestAndSetsAFarHouseOnFire) {
   EXPECT_EQ(Navigation().CurrentDestinationPoint(), BurningHouse().houseRoad->coordinates);
   EXPECT_EQ(std::ssize(WindowsWith(Fire)), BurningHouse().FiresAmount());
   EXPECT_EQ(std::ssize(WindowsWith(Animal)), BurningHouse().AnimalsAmount());
+}
+
+TEST_F(FireRescue, ABarrelTakenInMidBobStaysPutAndBobsAfreshFromThereWhenItIsBack) {
+  StartRescue();
+  GameObject& barrel = *InUse(PoolNames::kWaterBarrel).front();
+  const Transform& visual = *barrel.transform.Find("Model");
+  child.Wait(0.3f);
+  const float stopped = visual.LocalPosition().y;
+  barrel.Get<WaterBarrel>()->PickUp(false);
+  child.Wait(0.5f);
+  EXPECT_EQ(visual.LocalPosition().y, stopped);
+
+  barrel.SetActive(true);
+  float low = stopped;
+  float high = stopped;
+  child.WaitAtMost(1.3f, [&] {
+    low = std::min(low, visual.LocalPosition().y);
+    high = std::max(high, visual.LocalPosition().y);
+    return false;
+  });
+  EXPECT_NEAR(low, stopped, 0.02f);
+  EXPECT_NEAR(high, stopped + WaterBarrel::Setup{}.heightOffset, 0.02f);
 }
 
 TEST_F(FireRescue, OnlyAWaitingAnimalAnswersATapAndOnlyWhileTheLadderIsFree) {
@@ -98,6 +121,62 @@ TEST_F(FireRescue, AFingerThatWasDownBeforeTheHoseCameMustTouchAgain) {
   child.WaitFrames(3);
   EXPECT_TRUE(hose.IsActive());
 }
+
+TEST_F(FireRescue, SteamGoesOffOneSecondAfterItFirstStopsHoweverOftenItIsStoppedMeanwhile) {
+  Arrive();
+  SteamParticleController& controller = *FindComponent<SteamParticleController>(Include::Inactive);
+  const GameObject& steam = controller.gameObject;
+  controller.StartEmission();
+  controller.StopEmission();
+  child.Wait(0.9f);
+  controller.StopEmission();
+  EXPECT_TRUE(steam.ActiveSelf());
+  child.Wait(0.3f);
+  EXPECT_FALSE(steam.ActiveSelf());
+
+  controller.StartEmission();
+  controller.StopEmission();
+  child.Wait(0.6f);
+  controller.StartEmission();
+  child.Wait(1.f);
+  EXPECT_TRUE(steam.ActiveSelf());
+}
+
+struct Side {
+  Direction heading;
+  /// Where the truck arrives from, as seen from the house.
+  Vec3 fromHouse;
+  bool isRight;
+};
+
+class HouseSide : public FireRescue, public testing::WithParamInterface<Side> {};
+
+TEST_P(HouseSide, TurnsTheCraneToTheHouseAndLetsTheAnimalsOffOnThatSide) {
+  const Side& side = GetParam();
+  StartRescue();
+  TakeBarrels(15);
+  const HouseWithFire& house = BurningHouse();
+  CarController& car = Car();
+  car.movingDirection = car.nextDirection = side.heading;
+  car.transform.SetPosition(house.transform.Position() + side.fromHouse + kUp * car.transform.Position().y);
+  // As when the truck reaches the house's road.
+  Navigation().StopNavigation();
+  MissionsController::instance->OnDestinationReached();
+  child.Wait(1.2f);
+
+  const FireMissionController& rescue = *FireMissionController::instance;
+  const FireTruckComponents& truck = *car.CarModel()->Get<FireTruckComponents>();
+  EXPECT_EQ(rescue.HouseOnRightSide(), side.isRight);
+  EXPECT_LT(Angle(truck.FireCarCrane()->transform.LocalRotation(), Euler(kUp * (side.isRight ? 90.f : -90.f))), 1.f);
+  const auto& path = side.isRight ? truck.RightSavePathTransforms() : truck.LeftSavePathTransforms();
+  EXPECT_LT(Distance(rescue.CharacterOnCarPath().front(), path.at(2)->Position()), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HouseSide,
+                         testing::Values(Side{Direction::N, {20.f, 0.f, 0.f}, false},
+                                         Side{Direction::S, {-20.f, 0.f, 0.f}, false},
+                                         Side{Direction::E, {0.f, 0.f, 20.f}, true},
+                                         Side{Direction::W, {0.f, 0.f, -20.f}, true}));
 
 TEST_F(FireRescue, AHouseThatCouldHaveNoAnimalIsRefusedAndHalvesRoundToEven) {
   const std::vector<Ref<FireWindow>> some = FindComponent<HouseWithFire>()->windowsList;

@@ -1,5 +1,6 @@
 #include "content/city/city_map.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
 #include "game/missions/fire/fire_car_crane.h"
 #include "game/missions/fire/fire_effects.h"
 #include "game/missions/fire/fire_hose.h"
@@ -39,10 +40,13 @@ class FireRescue : public CityTest {
 TEST_F(FireRescue, TheFifteenthBarrelClearsTheRestAndSetsAFarHouseOnFire) {
   StartRescue();
   InUse(PoolNames::kWaterBarrel).front()->Get<WaterBarrel>()->PickUp(false);
-  TakeBarrels(14);
-  EXPECT_EQ(MissionsController::CurrentState(), State::FireFightGatheringWater);
-
-  TakeBarrels(1);
+  const Slider& gauge = *Player::Find("WaterGauge/Level")->Get<Slider>();
+  EXPECT_EQ(gauge.Value(), 0.f);
+  for (int taken = 1; taken <= 15; ++taken) {
+    EXPECT_EQ(MissionsController::CurrentState(), State::FireFightGatheringWater);
+    TakeBarrels(1);
+    EXPECT_FLOAT_EQ(gauge.Value(), static_cast<float>(taken) / 15.f);
+  }
   EXPECT_THAT(InUse(PoolNames::kWaterBarrel), testing::IsEmpty());
   EXPECT_GE(Distance(BurningHouse().transform.Position(), Car().transform.Position()), 100.f);
   EXPECT_EQ(Navigation().CurrentDestinationPoint(), BurningHouse().houseRoad->coordinates);

@@ -182,6 +182,26 @@ INSTANTIATE_TEST_SUITE_P(, HouseSide,
                                          Side{Direction::E, {0.f, 0.f, 20.f}, true},
                                          Side{Direction::W, {0.f, 0.f, -20.f}, true}));
 
+TEST_F(FireRescue, OnceTheLastFireIsOutTheWaterLeftStaysAsItWasAndCannotRunOut) {
+  Arrive();
+  SaveAnimals(child);
+  const Slider& gauge = *Player::Find("WaterGauge/Level")->Get<Slider>();
+  child.Press(Player::At(0.85f, 0.7f));
+  child.WaitUntil(
+      "the tank is nearly empty", [&] { return gauge.Value() < 0.05f; },
+      8.f * static_cast<float>(BurningHouse().FiresAmount()));
+  for (const Ref<FireWindow> window : WindowsWith(Fire)) {
+    while (window->OnWaterHit()) {
+    }
+  }
+  const float left = gauge.Value();
+
+  child.WaitUntil("the rescue is celebrated", IsCompletePanelOpen, 3.f);
+  EXPECT_EQ(gauge.Value(), left);
+  EXPECT_FALSE(IsFailedWindowOpen());
+  CloseResult(child);
+}
+
 TEST_F(FireRescue, AHouseThatCouldHaveNoAnimalIsRefusedAndHalvesRoundToEven) {
   const std::vector<Ref<FireWindow>> some = FindComponent<HouseWithFire>()->windowsList;
   // The most fires are 2.5, which is 2, and 3.5, which is 4.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/city/city_map.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
@@ -245,6 +247,39 @@ TEST_P(EveryBurningHouse, TheLadderComesToEachWindowThatIsTappedOnATabletOrAPhon
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBurningHouse, testing::ValuesIn(Content::CityMap::Get().FireLots()));
+
+TEST(FireRescueHouseChoice, TakesTheFirstHouseAtLeast100AwayOrElseEachNearOneInTurn) {
+  Player::Setup setup{.tuning = {.burningDistrict = CityDistricts::None}};
+  SkipTutorial(setup);
+  Player child(setup);
+  child.ExpectError("No house of this scene can burn");
+  EnterGame(child);
+  const std::vector<Ref<FireWindow>> some = FindComponent<HouseWithFire>(Include::Inactive)->windowsList;
+  FireMissionController& rescue = *FireMissionController::instance;
+  const auto build = [&](float distance) {
+    GameObject& house = GameObject::Create(fmt::format("{} away", distance));
+    house.transform.SetPosition(CarController::instance->transform.Position() + kRight * distance);
+    const auto point = [&house] { return Ref(house.CreateChild("Point").transform); };
+    house.Add<HouseWithFire>(HouseWithFire::Setup{.persentsOfFire = 0.1f,
+                                                  .persentsOfAnimals = 0.5f,
+                                                  .windowsList = {some.begin(), some.begin() + 2},
+                                                  .cameraPosition = point(),
+                                                  .carPosition = point(),
+                                                  .smokeParticlesObjects = house.CreateChild("Smoke")});
+  };
+  const auto choose = [&rescue] {
+    rescue.InitHouseWithFire();
+    return rescue.CurrentHouseWithFire()->gameObject.Name();
+  };
+
+  for (const float distance : {30.f, 40.f, 99.9f}) build(distance);
+  child.WaitFrames(2);
+  EXPECT_EQ(std::set({choose(), choose(), choose()}), std::set<std::string>({"30 away", "40 away", "99.9 away"}));
+
+  build(100.f);
+  child.WaitFrames(2);
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(choose(), "100 away");
+}
 
 TEST(FireRescueWithoutHouses, IsAnErrorAtLoadAndFailsWhenTheTankIsFull) {
   Player::Setup setup{.tuning = {.waterBarrelsNeeded = 1, .burningDistrict = CityDistricts::None}};

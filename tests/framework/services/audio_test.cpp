@@ -117,6 +117,12 @@ TEST_F(Hearing, AFadingStopEndsWithTheClipAndSparesAnIdleStream) {
   EXPECT_NEAR(sound.Volume(), 0.5f, 0.05f);
   EXPECT_NEAR(SecondsUntilEnd(sound), 0.5f, kSlackSeconds);
 
+  const PlayingSound fast = Sounds::Play("Long").Pitch(2.f).Start().Time(7.f);
+  EXPECT_FLOAT_EQ(fast.Length(), 5.f);
+  EXPECT_FLOAT_EQ(fast.TimeLeft(), 1.5f) << "three seconds of the clip at double speed";
+  fast.Stop(3.f);
+  EXPECT_NEAR(SecondsUntilEnd(fast), 1.5f, kSlackSeconds);
+
   Sounds::Play("A").Start().Stop();
   Sounds::GetGroup(0).StopSounds(1.f);
   EXPECT_NEAR(SecondsUntilEnd(Sounds::Play("A").Start()), 1.f, kSlackSeconds);

@@ -36,8 +36,6 @@ class Tween {
 
   /// Each replaces an earlier callback of its kind. `OnStart` comes after the delay.
   Tween OnStart(Action<> action) const;
-  Tween OnUpdate(Action<> action) const;
-  Tween OnStepComplete(Action<> action) const;
   Tween OnComplete(Action<> action) const;
 
   /// Neither finished nor killed.
@@ -69,7 +67,6 @@ class Sequence : public Tween {
   Sequence Append(const Tween& tween) const;
   /// Starts together with what was appended last.
   Sequence Join(const Tween& tween) const;
-  Sequence Insert(float time, const Tween& tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(Action<> action) const;
 };

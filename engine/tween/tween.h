@@ -92,7 +92,6 @@ Tween Custom(Ref<const Object> target, float duration, std::function<std::functi
 Tween To(Ref<const Object> target, std::function<float()> get, std::function<void(float)> set, float end,
          float duration);
 Tween To(Ref<const Object> target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
-Tween To(Ref<const Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration);
 Tween To(Ref<const Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end,
          float duration);
 /// A number between two given values.

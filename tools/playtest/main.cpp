@@ -21,6 +21,13 @@ std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words
       options.home = words[1];
     } else if (words[0] == "--shots") {
       options.shotsFolder = words[1];
+    } else if (words[0] == "--mix") {
+      options.mixFolder = words[1];
+    } else if (words[0] == "--hear") {
+      int group = 0;
+      const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), group);
+      if (error != std::errc() || end != words[1].data() + words[1].size()) return std::nullopt;
+      options.heardGroup = group;
     } else if (words[0] != "--seed" || !ParseSeed(words[1], options.seed)) {
       return std::nullopt;
     }
@@ -41,7 +48,9 @@ int main(int argc, char** argv) {
 
   const auto options = words.empty() ? std::nullopt : ParseOptions(std::span(words).subspan(1));
   if (!options) {
-    fmt::print(stderr, "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR], or playtest --list\n");
+    fmt::print(stderr,
+               "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--mix DIR [--hear GROUP]], or playtest "
+               "--list\n");
     return kUsageStatus;
   }
   const auto found = Scenario::All().find(words.front());

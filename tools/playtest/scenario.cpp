@@ -58,6 +58,8 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
       [index] { return kFirstStart + hours(index) + floor<milliseconds>(duration<double>(Time::PreciseRealNow())); });
 
   Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index, .shotsFolder = options.shotsFolder};
+  if (!options.mixFolder.empty()) setup.mixFile = fmt::format("{}/run-{}.wav", options.mixFolder, index + 1);
+  setup.heardGroup = options.heardGroup;
   alarm(kStuckFrameSeconds);
   if (run.prepare) run.prepare(setup);
   Player child(setup);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ class Scenario {
     /// Empty for a fresh temporary one.
     std::string home;
     std::string shotsFolder;
+    /// Where each run writes what the speakers would have played; empty for silence.
+    std::string mixFolder;
+    /// The only audio group that is heard in the mix, by its number; none for all.
+    std::optional<int> heardGroup;
   };
 
   Scenario(std::string name, std::vector<Run> runs);

@@ -59,9 +59,8 @@ Model Pipeline(Color paint, std::initializer_list<Feed> feeds, float pump) {
   constexpr float kFront = 4.5f;
   constexpr float kBend = 0.5f;
   constexpr Vec3 kPump{1.5f, 1.7f, 1.2f};
-  const Model flange = Cylinder(kRadius + 0.1f, 0.16f, paint.Shaded(0.8f), 8).At(0.f, -0.08f, 0.f);
-  const Model stand =
-      Block({0.22f, kHeight, 0.22f}, kSteel) + Block({0.9f, 0.14f, 0.3f}, kSteel).Raised(kHeight - 0.4f);
+  const Model flange = Post(kRadius + 0.1f, 0.16f, paint.Shaded(0.8f), 6).At(0.f, -0.08f, 0.f);
+  const Model stand = Block({0.26f, kHeight - kRadius, 0.26f}, kSteel);
   Model pipeline;
   for (const auto [x, back] : feeds) {
     const float toPump = pump > x ? 1.f : -1.f;
@@ -70,16 +69,16 @@ Model Pipeline(Color paint, std::initializer_list<Feed> feeds, float pump) {
                       {x, kHeight, kFront - kBend},
                       {x + toPump * kBend, kHeight, kFront},
                       {end, kHeight, kFront}},
-                     kRadius, paint, 8)
+                     kRadius, paint, 6)
                     .Glossy() +
                 flange.Pitched(90.f).At(x, kHeight, back + 0.4f) +
                 flange.Rolled(90.f).At(end - toPump * 0.1f, kHeight, kFront) + stand.At(x, 0.f, (back + kFront) / 2) +
                 stand.Turned(90.f).At((x + end) / 2, 0.f, kFront);
   }
   const Model spoke = Box({0.9f, 0.08f, 0.08f}, kRed);
-  const Model wheel = Torus(0.45f, 0.08f, kRed, 10, 4).Pitched(90.f) + spoke + spoke.Rolled(90.f) +
-                      Cylinder(0.12f, 0.2f, kYellow, 6).Pitched(90.f);
-  const Model station = BevelledBox(kPump, 0.15f, kBlue).Grounded(0.2f) +
+  const Model wheel = Torus(0.45f, 0.08f, kRed, 7, 3).Pitched(90.f) + spoke + spoke.Rolled(90.f) +
+                      Disc(0.13f, kYellow, 5).Paired().OnFront(0.05f).Around(2);
+  const Model station = Block(kPump, kBlue).Grounded(0.2f) +
                         Panel({0.9f, 0.5f}, kWhite).Raised(0.75f).OnFront(kPump.z / 2) +
                         Disc(0.16f, kGreen, 6).Glowing().At(0.f, 0.75f, 0.f).OnFront(kPump.z / 2 + 0.01f) +
                         Post(0.1f, 0.35f, kSteel, 4).Raised(kPump.y) + wheel.Raised(kPump.y + 0.5f);

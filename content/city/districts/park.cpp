@@ -77,27 +77,26 @@ Model BalloonCart() {
   constexpr float kFoot = 0.5f;
   constexpr float kMast = 3.3f;
   const Model stripes = Stripes({kBody.x - 0.3f, kBody.y - 0.22f}, 5, {kPink, kWhite}).Glowing(0.15f);
-  const Model body = RoundedBox(kBody, 0.2f, kWhite).Glossy(0.5f) +
+  const Model body = BevelledBox(kBody, 0.16f, kWhite).Glossy(0.5f) +
                      stripes.Raised(kBody.y / 2).OnFront(kBody.z / 2 + 0.01f).Around(2) +
                      Block({kBody.x + 0.2f, 0.12f, kBody.z + 0.16f}, kPink).Raised(kBody.y);
   const Model canopy = WedgedLathe({{1.35f, 0.f}, {0.7f, 0.4f}, {0.f, 0.55f}}, {kPink, kWhite}, 8)
                            .Scaled({1.f, 1.f, 0.85f})
                            .Raised(2.05f);
   Model cart = body.Raised(kFoot) +
-               Wheel(0.42f, 0.16f, kYellow, 8).Turned(90.f).At(0.55f, 0.42f, 0.f).Row(2, kForward * 1.2f).Paired() +
+               Wheel(0.5f, 0.16f, kYellow, 7).Turned(90.f).At(0.35f, 0.5f, 0.f).Row(2, kForward * 1.2f) +
+               Block({0.12f, kFoot, 0.12f}, kNavy).At(-0.7f, 0.f, 0.f).Row(2, kForward * 0.8f) +
                Beam({-kBody.x / 2, kFoot + 0.5f, 0.f}, {-kBody.x / 2 - 0.6f, kFoot + 1.1f, 0.f}, 0.09f, kNavy) +
                Post(0.05f, kMast - kFoot - kBody.y, kWhite, 3).At(kBody.x / 2 - 0.25f, kFoot + kBody.y, 0.f) +
                Post(0.05f, 2.1f, kWhite, 3).At(-0.6f, kFoot, 0.f) + canopy.At(-0.6f, 0.f, 0.f);
   // Each balloon hangs on its own string from the top of the mast and leans away from the others.
   const Vec3 knot{kBody.x / 2 - 0.25f, kMast, 0.f};
-  const std::array<Vec3, 5> balloons{
-      Vec3{-0.1f, 1.5f, 0.f}, {0.5f, 1.1f, 0.4f}, {0.55f, 1.25f, -0.45f}, {-0.35f, 0.9f, 0.5f}, {0.1f, 0.8f, -0.6f}};
+  const std::array<Vec3, 4> balloons{
+      Vec3{-0.1f, 1.5f, 0.f}, {0.5f, 1.1f, 0.4f}, {0.55f, 1.25f, -0.45f}, {-0.35f, 0.9f, 0.5f}};
   for (std::size_t i = 0; i < balloons.size(); ++i) {
     const Vec3 top = knot + balloons[i];
     cart += Beam(knot, top, 0.025f, kWhite) +
-            (Sphere(0.45f, kToys[i * 3 % kToys.size()], 7).Scaled({1.f, 1.18f, 1.f}).Glossy().Raised(0.5f) +
-             Cone(0.1f, 0.12f, kToys[i * 3 % kToys.size()], 3).Pitched(180.f).Raised(0.05f))
-                .At(top);
+            Sphere(0.47f, kToys[i * 3 % kToys.size()], 6).Scaled({1.f, 1.18f, 1.f}).Glossy().Raised(0.52f).At(top);
   }
   return cart + Shadow({2.8f, 1.9f});
 }

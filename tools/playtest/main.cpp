@@ -31,6 +31,10 @@ std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words
       options.shotsFolder = words[1];
     } else if (words[0] == "--size") {
       if (!ParseSize(words[1], options.screen.emplace())) return std::nullopt;
+    } else if (words[0] == "--mix") {
+      options.mixFolder = words[1];
+    } else if (words[0] == "--hear") {
+      if (!ParseWhole(words[1], options.heardGroup.emplace())) return std::nullopt;
     } else if (words[0] != "--seed" || !ParseWhole(words[1], options.seed)) {
       return std::nullopt;
     }
@@ -51,8 +55,10 @@ int main(int argc, char** argv) {
 
   const auto options = words.empty() ? std::nullopt : ParseOptions(std::span(words).subspan(1));
   if (!options) {
-    fmt::print(stderr,
-               "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--size WxH], or playtest --list\n");
+    fmt::print(
+        stderr,
+        "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--size WxH] [--mix DIR [--hear GROUP]], "
+        "or playtest --list\n");
     return kUsageStatus;
   }
   const auto found = Scenario::All().find(words.front());

@@ -8,6 +8,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "framework/services/audio/audio_controller_base.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -26,12 +27,54 @@ Application::Setup ApplicationFor(const Player::Setup& setup) {
 
 void ReportMissing(std::string_view kind, std::string_view name) { Log::Error("Missing {} \"{}\"", kind, name); }
 
+std::unique_ptr<Platform::SoundOutput> MixFor(const Player::Setup& setup) {
+  if (setup.mixFile.empty()) return nullptr;
+  return std::make_unique<Platform::SoundOutput>(Platform::SoundOutput::Kind::Loopback);
+}
+
+template <class Value>
+void Append(std::string& bytes, Value value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// Little-endian, as this machine is.
+std::string EncodeFloatWav(const std::vector<float>& samples, Platform::SoundFormat format) {
+  constexpr std::uint16_t kFloatSamples = 3;
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * sizeof(float));
+  const auto frameBytes = static_cast<std::uint16_t>(format.channels * sizeof(float));
+  std::string bytes = "RIFF";
+  Append(bytes, std::uint32_t{50} + dataBytes);
+  bytes += "WAVEfmt ";
+  Append(bytes, std::uint32_t{18});
+  Append(bytes, kFloatSamples);
+  Append(bytes, static_cast<std::uint16_t>(format.channels));
+  Append(bytes, static_cast<std::uint32_t>(format.sampleRate));
+  Append(bytes, static_cast<std::uint32_t>(format.sampleRate * frameBytes));
+  Append(bytes, frameBytes);
+  Append(bytes, std::uint16_t{8 * sizeof(float)});
+  Append(bytes, std::uint16_t{0});
+  // Formats other than whole numbers state their length in frames.
+  bytes += "fact";
+  Append(bytes, std::uint32_t{4});
+  Append(bytes, static_cast<std::uint32_t>(samples.size() / format.channels));
+  bytes += "data";
+  Append(bytes, dataBytes);
+  bytes.append(reinterpret_cast<const char*>(samples.data()), dataBytes);
+  return bytes;
+}
+
 }  // namespace
 
-Player::Player(const Setup& setup) : _setup(setup), _application(ApplicationFor(setup)) {
+Player::Player(const Setup& setup) : _setup(setup), _mix(MixFor(setup)), _application(ApplicationFor(setup)) {
   Resources::ReportMissing.Add(&ReportMissing);
   _application->Handle(Platform::ResizeEvent{setup.screen});
   Content::Install(setup.tuning);
+  if (setup.heardGroup) {
+    const std::vector<Lumo::Audio::AudioStreamContainer*> groups = Lumo::Audio::AudioControllerBase::GetGroups();
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+      if (static_cast<int>(group) != *setup.heardGroup) groups[group]->Mute(true, false);
+    }
+  }
   Application::Start();
 }
 
@@ -109,6 +152,7 @@ void Player::WaitForQuit(float timeoutSeconds) { WaitUntil("the game quits", App
 
 void Player::Finish() {
   _application.reset();
+  if (_mix) Platform::Files::Write(_setup.mixFile, EncodeFloatWav(_mixed, Platform::SoundOutput::loopbackFormat));
   CheckLog();
   if (const auto text = _log.MissingError()) Fail(fmt::format("expected an error line with \"{}\"", *text));
 }
@@ -120,6 +164,7 @@ void Player::Step(bool draw) {
     std::this_thread::sleep_for(std::chrono::duration<float>(Time::kFrameSeconds));
 
   _application->Step(draw || _setup.drawsEveryFrame);
+  if (_mix) std::ranges::copy(_mix->Listen(Time::kFrameSeconds), std::back_inserter(_mixed));
   CheckLog();
   _watches.remove_if([](const Condition& watch) { return !watch(); });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "content/tuning.h"
 #include "engine/application.h"
 #include "engine/scene/game_object.h"
+#include "platform/sound_output.h"
 #include "tools/playtest/log_watch.h"
 
 /// Ends a scenario; `what()` says why.
@@ -33,6 +35,10 @@ class Player {
     std::string shotsFolder;
     /// For measuring. The screen then cannot grow beyond its first size.
     bool drawsEveryFrame = false;
+    /// Where `Finish` writes the mix of the whole run as a WAV file of floats, so that clipping shows; empty for none.
+    std::string mixFile;
+    /// Mutes the other audio groups.
+    std::optional<int> heardGroup;
   };
 
   /// Starts the application. There can be only one in a process.
@@ -118,6 +124,9 @@ class Player {
 
   Setup _setup;
   LogWatch _log;
+  /// Opened before the application, so that every voice it makes is heard.
+  std::unique_ptr<Platform::SoundOutput> _mix;
+  std::vector<float> _mixed;
   std::optional<Application> _application;
   std::map<int, Vec2> _fingers;
   std::list<Condition> _watches;

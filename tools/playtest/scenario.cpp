@@ -59,6 +59,8 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
 
   Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index, .shotsFolder = options.shotsFolder};
   if (options.screen) setup.screen = *options.screen;
+  if (!options.mixFolder.empty()) setup.mixFile = fmt::format("{}/run-{}.wav", options.mixFolder, index + 1);
+  setup.heardGroup = options.heardGroup;
   alarm(kStuckFrameSeconds);
   if (run.prepare) run.prepare(setup);
   Player child(setup);

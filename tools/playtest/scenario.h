@@ -28,6 +28,10 @@ class Scenario {
     std::string shotsFolder;
     /// The screen each run starts with, unless its `prepare` chooses another.
     std::optional<Platform::PixelSize> screen;
+    /// Where each run writes what the speakers would have played; empty for silence.
+    std::string mixFolder;
+    /// The only audio group that is heard in the mix, by its number; none for all.
+    std::optional<int> heardGroup;
   };
 
   Scenario(std::string name, std::vector<Run> runs);

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/world_bend.h"
 #include "tools/preview/options.h"
 
 namespace {
@@ -82,10 +83,19 @@ void BringNight(Camera& camera) {
   Atmosphere::Current().fogColor = Color::Hex(0x44549E);
 }
 
+/// The world bends round the car, as in the game. A close view elsewhere takes the car along, lest what it looks at has
+/// sunk below the horizon.
+void MoveBendTo(Vec3 target) {
+  const Ref<GameObject> car = GameObject::Find("Car");
+  if (!car || !car->Get<WorldBend>()) return;
+  car->transform.SetPosition({target.x, car->transform.Position().y, target.z});
+}
+
 }  // namespace
 
 void SetStage(const Options& options) {
   const Bounds bounds = BoundsOfEverything();
+  if (options.from && options.at) MoveBendTo(*options.at);
   Camera& camera = AimCamera(options, bounds);
   if (!Light::Sun()) AddSun(camera);
   if (options.floor) AddFloor(bounds);

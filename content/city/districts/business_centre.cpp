@@ -77,6 +77,24 @@ Model Basin() {
          (jet + jet.Scaled(0.7f).At(2.3f, 0.f, 0.f).Around(5)).Raised(0.35f) + Shadow(5.6f);
 }
 
+/// Giant toy blocks for the office workers to sit among, none higher than a car.
+Model BlockGarden() {
+  constexpr float kLawn = 0.14f;
+  const auto block = [](Color paint, const Model& sign) {
+    return BevelledBox(Vec3(1.3f), 0.18f, paint).Glossy(0.5f) + sign.Raised(0.65f).OnFront(0.66f).Around(4);
+  };
+  const Model star = Decal(Outlines::Star(0.45f, 0.2f), kWhite);
+  const Model dot = Disc(0.38f, kWhite, 8);
+  const Model sculpture = block(kRed, star).At(-0.9f, 0.f, -0.6f) +
+                          block(kYellow, dot).Turned(25.f).At(0.6f, 0.f, -0.3f) +
+                          block(kBlue, star).Scaled(0.8f).Turned(-15.f).At(-0.1f, 0.f, 1.f) + Shadow({3.8f, 3.4f});
+  return Lawn() + (Patch(Outlines::Ellipse({5.2f, 4.6f}, 10), kPavement, 1) + sculpture).Raised(kLawn) +
+         (Bench().Turned(90.f).At(-3.6f, 0.f, 0.f) + Bench().Turned(-90.f).At(3.6f, 0.f, 0.f)).Raised(kLawn) +
+         (FlowerBed(6.f, kPurple).At(0.f, 0.f, -4.f) + Bush().At(-3.8f, 0.f, -3.2f) +
+          Bush(kBlossom).At(3.8f, 0.f, -3.f) + FlowerBed(2.6f, kYellow).At(3.3f, 0.f, 3.6f).Paired())
+             .Raised(kLawn);
+}
+
 Model Planter() {
   return Block({1.5f, 0.5f, 1.5f}, kWhite) + Panel(Vec2(1.2f), kGrass).OnTop(0.5f) + Poplar().Scaled(0.8f);
 }
@@ -111,7 +129,7 @@ District BusinessCentre() {
                     {lawn + Lathe({{2.2f, 0.f}, {2.2f, 0.5f}, {0.7f, 0.6f}, {0.35f, 2.2f}}, kWhite) + Shadow(3.f) +
                          flags.At(0.f, 0.f, -4.5f),
                      AddGlobe}},
-      .clearings = {lawn + FlowerBed(6.f, kPurple).Row(2, kForward * 5.f), Basin(),
+      .clearings = {BlockGarden(), Basin(),
                     lawn + Hedge(4.f).At(0.f, 0.f, 3.6f).Around(4) + Bush(kBlossom).Scaled(1.5f)},
   };
 }

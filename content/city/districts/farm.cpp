@@ -26,14 +26,25 @@ Model Sheep() {
          Shadow({2.f, 2.6f});
 }
 
+/// Chubby, with a big pink nose, floppy ears and a bell.
 Model Cow() {
-  const Model blotches = Disc(0.34f, kTyre, 6).Row(2, {0.85f, 0.2f, 0.f});
-  const Model body = BevelledBox({1.4f, 1.25f, 2.3f}, 0.28f, kWhite) + blotches.Raised(0.62f).OnSides(0.7f) +
-                     blotches.OnTop(1.25f).Turned(90.f);
-  const Model head = Block({0.9f, 0.95f, 0.8f}, kWhite) + Block({1.f, 0.45f, 0.5f}, kRose).At(0.f, -0.02f, 0.4f) +
-                     Eyes(0.22f).Raised(0.68f).OnFront(0.4f) +
-                     Cone(0.13f, 0.4f, kButter, 3).At(0.35f, 0.95f, 0.f).Paired();
-  return body.Raised(0.55f) + head.At(0.f, 1.3f, 1.3f) + Legs({0.42f, 1.4f}, 0.7f, kWhite) + Shadow({2.4f, 3.4f});
+  const Model spot = Decal(Outlines::Ellipse({0.62f, 0.5f}, 7), kInk);
+  const Model spots = spot.At(-0.45f, 0.15f, 0.f) + spot.Scaled(0.75f).At(0.5f, -0.1f, 0.f);
+  const Model body = RoundedBox({1.45f, 1.15f, 2.3f}, 0.42f, kWhite).Grounded(0.15f) +
+                     spots.Raised(0.62f).OnSides(0.73f) + spot.Scaled(1.2f).OnTop(1.16f).At(0.15f, 0.f, -0.3f);
+  const Model eye = Disc(0.17f, kWhite, 7) + Disc(0.1f, kInk, 5).At(0.f, -0.02f, 0.f).OnFront(0.f) +
+                    Disc(0.035f, kWhite, 4).At(0.03f, 0.02f, 0.f).OnFront(0.01f);
+  const Model muzzle = BevelledBox({1.f, 0.5f, 0.45f}, 0.16f, kRose) +
+                       Disc(0.07f, kPink.Shaded(0.7f), 5).At(0.2f, 0.28f, 0.f).Paired().OnFront(0.225f);
+  const Model ear = Block({0.42f, 0.14f, 0.26f}, kWhite).Rolled(-20.f);
+  const Model head = RoundedBox({0.95f, 0.85f, 0.8f}, 0.3f, kWhite, 1) + muzzle.At(0.f, 0.f, 0.35f) +
+                     eye.At(0.24f, 0.58f, 0.f).Paired().OnFront(0.41f) + ear.At(0.62f, 0.6f, -0.05f).Paired() +
+                     Cone(0.12f, 0.34f, kButter, 4).At(0.28f, 0.82f, -0.1f).Paired();
+  const Model leg = Post(0.19f, 0.75f, kWhite, 5) + Post(0.21f, 0.18f, kInk, 5);
+  const Model tail =
+      Beam({0.f, 1.45f, -1.15f}, {0.f, 0.75f, -1.35f}, 0.07f, kWhite) + Sphere(0.13f, kInk, 4).At(0.f, 0.7f, -1.37f);
+  return body.Raised(0.62f) + head.At(0.f, 1.25f, 1.3f) + Sphere(0.13f, kGold, 5).Glossy().At(0.f, 1.15f, 1.22f) +
+         leg.At(0.42f, 0.f, 0.f).Paired().Row(2, kForward * 1.35f) + tail + Shadow({2.4f, 3.4f});
 }
 
 Model HayBale() {
@@ -47,11 +58,23 @@ Model HayBale() {
          Shadow(1.7f);
 }
 
+/// Stuffed with straw, in a patched shirt and a floppy hat, with a little bird on one arm that is not afraid of him.
 Model Scarecrow() {
-  const Model head = Sphere(0.42f, kPeach, 6) + Eyes(0.16f).OnFront(0.4f) +
-                     Lathe({{0.8f, 0.25f}, {0.35f, 0.35f}, {0.f, 1.f}}, kDarkWood, 7);
-  return Post(0.08f, 1.4f, kDarkWood, 3) + Block({0.9f, 1.1f, 0.45f}, kBlue).Raised(1.2f) +
-         Block({2.3f, 0.32f, 0.32f}, kRed).Raised(1.9f) + head.Raised(2.7f);
+  const Model straw = Cone(0.14f, 0.4f, kStraw, 4);
+  const Model smile = Decal(Outlines::Arc({0.f, 0.f}, 0.17f, 180.f, 360.f, 6), kDarkWood);
+  const Model head = Sphere(0.44f, kCream, 7) + Eyes(0.16f).At(0.f, 0.08f, 0.f).OnFront(0.42f) +
+                     smile.At(0.f, -0.08f, 0.f).OnFront(0.43f) +
+                     Cone(0.07f, 0.2f, kOrange, 4).Pitched(90.f).At(0.f, -0.02f, 0.42f) +
+                     Lathe({{0.85f, 0.25f}, {0.36f, 0.34f}, {0.3f, 0.8f}, {0.f, 0.85f}}, kWood, 7) +
+                     Post(0.33f, 0.14f, kRed, 7).Raised(0.36f);
+  const Model shirt = RoundedBox({0.95f, 1.05f, 0.5f}, 0.15f, kBlue, 1) +
+                      Panel({0.3f, 0.28f}, kYellow).At(-0.18f, 0.35f, 0.f).OnFront(0.26f) +
+                      Beam({-1.15f, 0.85f, 0.f}, {1.15f, 0.85f, 0.f}, 0.26f, kBlue);
+  const Model bird = Sphere(0.17f, kInk, 4).Scaled({0.9f, 0.9f, 1.3f}) + Sphere(0.1f, kInk, 4).At(0.f, 0.13f, 0.14f) +
+                     Cone(0.04f, 0.1f, kOrange, 3).Pitched(90.f).At(0.f, 0.13f, 0.24f);
+  return Post(0.08f, 1.6f, kDarkWood, 3) + shirt.Raised(1.15f) + straw.Rolled(90.f).At(1.2f, 2.f, 0.f) +
+         straw.Rolled(-90.f).At(-1.2f, 2.f, 0.f) + straw.Pitched(180.f).At(0.f, 1.2f, 0.f).Row(3, kRight * 0.25f) +
+         head.Raised(2.65f) + bird.Turned(-30.f).At(0.85f, 2.3f, 0.f) + Shadow(0.9f);
 }
 
 Model Tractor() {

@@ -46,17 +46,43 @@ Model GasBall(Color paint) {
          Beam({2.5f, 0.f, 0.f}, {2.35f, 3.1f, 0.f}, 0.28f, kSteel).Around(5) + Shadow(3.2f);
 }
 
-/// Along the street, with a loop in it.
-Model Pipeline(Color paint) {
-  const Model half = Tube({{5.8f, 0.f, 0.f},
-                           {5.4f, 0.7f, 0.f},
-                           {1.9f, 0.7f, 0.f},
-                           {1.4f, 1.2f, 0.f},
-                           {1.4f, 2.f, 0.f},
-                           {0.9f, 2.5f, 0.f},
-                           {0.f, 2.5f, 0.f}},
-                          0.3f, paint, 5);
-  return (half.Glossy() + Block({0.4f, 1.1f, 0.85f}, kSteel).At(3.6f, 0.f, 0.f)).Paired();
+/// Where a pipe leaves a vessel: across the street and how far back from the plot's middle.
+struct Feed {
+  float x;
+  float back;
+};
+
+/// Pipes that leave the vessels low, turn along the street on stands and meet at a pump with a big wheel to turn.
+Model Pipeline(Color paint, std::initializer_list<Feed> feeds, float pump) {
+  constexpr float kHeight = 1.f;
+  constexpr float kRadius = 0.3f;
+  constexpr float kFront = 4.5f;
+  constexpr float kBend = 0.5f;
+  constexpr Vec3 kPump{1.5f, 1.7f, 1.2f};
+  const Model flange = Post(kRadius + 0.1f, 0.16f, paint.Shaded(0.8f), 6).At(0.f, -0.08f, 0.f);
+  const Model stand = Block({0.26f, kHeight - kRadius, 0.26f}, kSteel);
+  Model pipeline;
+  for (const auto [x, back] : feeds) {
+    const float toPump = pump > x ? 1.f : -1.f;
+    const float end = pump - toPump * kPump.x / 2;
+    pipeline += Tube({{x, kHeight, back},
+                      {x, kHeight, kFront - kBend},
+                      {x + toPump * kBend, kHeight, kFront},
+                      {end, kHeight, kFront}},
+                     kRadius, paint, 6)
+                    .Glossy() +
+                flange.Pitched(90.f).At(x, kHeight, back + 0.4f) +
+                flange.Rolled(90.f).At(end - toPump * 0.1f, kHeight, kFront) + stand.At(x, 0.f, (back + kFront) / 2) +
+                stand.Turned(90.f).At((x + end) / 2, 0.f, kFront);
+  }
+  const Model spoke = Box({0.9f, 0.08f, 0.08f}, kRed);
+  const Model wheel = Torus(0.45f, 0.08f, kRed, 7, 3).Pitched(90.f) + spoke + spoke.Rolled(90.f) +
+                      Disc(0.13f, kYellow, 5).Paired().OnFront(0.05f).Around(2);
+  const Model station = Block(kPump, kBlue).Grounded(0.2f) +
+                        Panel({0.9f, 0.5f}, kWhite).Raised(0.75f).OnFront(kPump.z / 2) +
+                        Disc(0.16f, kGreen, 6).Glowing().At(0.f, 0.75f, 0.f).OnFront(kPump.z / 2 + 0.01f) +
+                        Post(0.1f, 0.35f, kSteel, 4).Raised(kPump.y) + wheel.Raised(kPump.y + 0.5f);
+  return pipeline + station.At(pump, 0.f, kFront) + Shadow({kPump.x + 1.2f, kPump.z + 1.f}).At(pump, 0.f, kFront);
 }
 
 Model Drums() {
@@ -108,10 +134,10 @@ District Industry() {
       .ground = kYard,
       .groundCover = Joints(kYard),
       .frontages = {brickHall.At(-1.f, 0.f, 0.f) + drums.At(3.8f, 0.f, 4.f) + Stack(6.f).At(4.f, 0.f, -2.f) + hazard,
-                    tanks + Pipeline(kYellow).At(0.f, 0.f, 4.4f),
+                    tanks + Pipeline(kYellow, {{-2.6f, 1.9f}, {2.6f, 1.9f}}, 0.f),
                     SawtoothHall({7.f, 3.f, 7.5f}, kPowder, kOrange).At(1.f, 0.f, 0.f) + crates.At(-4.2f, 0.f, 4.f) +
                         hazard,
-                    GasBall(kMint).At(-1.f, 0.f, 0.f) + drums.At(3.5f, 0.f, 1.f) + Pipeline(kRed).At(0.f, 0.f, 4.4f),
+                    GasBall(kMint).At(-1.f, 0.f, 0.f) + drums.At(3.5f, 0.f, 0.f) + Pipeline(kRed, {{-1.f, 0.2f}}, 2.8f),
                     Works(kButter, kTeal) + Stack(3.f).Scaled(0.7f).Row(2, kForward * 3.f).Raised(3.6f) + hazard},
       .backyards = {brickHall + stack.At(4.6f, 0.f, 3.f), tanks, Works(kPeach, kNavy) + stack.At(-4.8f, 0.f, 0.f)},
       .landmarks = {{SawtoothHall({9.f, 3.2f, 6.f}, kBrick, kTeal).At(0.f, 0.f, -2.f) + stack.At(kStacks[0]) +

@@ -71,17 +71,34 @@ Model Picnic() {
   return Chequers(0.7f, 4, 4, kRed, kWhite).OnTop(0.01f) + Block({0.8f, 0.5f, 0.55f}, kWood).Grounded();
 }
 
+/// A candy-striped barrow under a little canopy, with a bunch of balloons tied to its mast. It stands along the street.
 Model BalloonCart() {
-  Model cart =
-      Block({1.8f, 0.9f, 1.1f}, kWhite).Raised(0.4f) + Wheel(0.45f, 0.15f, kRed, 6).At(0.98f, 0.45f, 0.f).Paired();
-  const Model balloon = Beam(kZero, kUp * 2.f, 0.04f, kWhite);
-  for (int i = 0; i < 4; ++i) {
-    cart += (balloon + Sphere(0.52f, kToys[i * 2], 7).Glossy().Raised(2.3f))
-                .Pitched(16.f)
-                .Turned(90.f * i)
-                .Raised(1.f + 0.15f * i);
+  constexpr Vec3 kBody{1.9f, 0.8f, 1.1f};
+  constexpr float kFoot = 0.5f;
+  constexpr float kMast = 3.3f;
+  const Model stripes = Stripes({kBody.x - 0.3f, kBody.y - 0.22f}, 5, {kPink, kWhite}).Glowing(0.15f);
+  const Model body = BevelledBox(kBody, 0.16f, kWhite).Glossy(0.5f) +
+                     stripes.Raised(kBody.y / 2).OnFront(kBody.z / 2 + 0.01f).Around(2) +
+                     Block({kBody.x + 0.2f, 0.12f, kBody.z + 0.16f}, kPink).Raised(kBody.y);
+  const Model canopy = WedgedLathe({{1.35f, 0.f}, {0.7f, 0.4f}, {0.f, 0.55f}}, {kPink, kWhite}, 8)
+                           .Scaled({1.f, 1.f, 0.85f})
+                           .Raised(2.05f);
+  Model cart = body.Raised(kFoot) +
+               Wheel(0.5f, 0.16f, kYellow, 7).Turned(90.f).At(0.35f, 0.5f, 0.f).Row(2, kForward * 1.2f) +
+               Block({0.12f, kFoot, 0.12f}, kNavy).At(-0.7f, 0.f, 0.f).Row(2, kForward * 0.8f) +
+               Beam({-kBody.x / 2, kFoot + 0.5f, 0.f}, {-kBody.x / 2 - 0.6f, kFoot + 1.1f, 0.f}, 0.09f, kNavy) +
+               Post(0.05f, kMast - kFoot - kBody.y, kWhite, 3).At(kBody.x / 2 - 0.25f, kFoot + kBody.y, 0.f) +
+               Post(0.05f, 2.1f, kWhite, 3).At(-0.6f, kFoot, 0.f) + canopy.At(-0.6f, 0.f, 0.f);
+  // Each balloon hangs on its own string from the top of the mast and leans away from the others.
+  const Vec3 knot{kBody.x / 2 - 0.25f, kMast, 0.f};
+  const std::array<Vec3, 4> balloons{
+      Vec3{-0.1f, 1.5f, 0.f}, {0.5f, 1.1f, 0.4f}, {0.55f, 1.25f, -0.45f}, {-0.35f, 0.9f, 0.5f}};
+  for (std::size_t i = 0; i < balloons.size(); ++i) {
+    const Vec3 top = knot + balloons[i];
+    cart += Beam(knot, top, 0.025f, kWhite) +
+            Sphere(0.47f, kToys[i * 3 % kToys.size()], 6).Scaled({1.f, 1.18f, 1.f}).Glossy().Raised(0.52f).At(top);
   }
-  return cart + Shadow(1.6f);
+  return cart + Shadow({2.8f, 1.9f});
 }
 
 }  // namespace

@@ -76,9 +76,10 @@ TrafficLight& AddTrafficLight(GameObject& object) {
   using namespace Palette;
   constexpr Vec3 kHead{1.05f, 1.95f, 0.6f};
   constexpr float kPoleHeight = 2.3f;
-  static const ModelMeshes kHousing = Post(0.13f, kPoleHeight, kWhite).Grounded() +
-                                      BevelledBox(kHead, 0.16f, kInk).Raised(kPoleHeight) +
-                                      Cone(0.75f, 0.35f, kYellow, 4).Turned(45.f).Raised(kPoleHeight + kHead.y);
+  // A yellow board frames the head, as on a toy crossing.
+  static const ModelMeshes kHousing =
+      Post(0.13f, kPoleHeight, kWhite).Grounded() + BevelledBox(kHead, 0.16f, kNavy).Raised(kPoleHeight) +
+      Block({kHead.x + 0.36f, kHead.y + 0.3f, 0.24f}, kYellow).Glossy(0.4f).Raised(kPoleHeight - 0.15f);
   static const ModelMeshes kLamps =
       (Disc(0.4f, {1.f, 0.08f, 0.f}, 10).Raised(0.45f) + Disc(0.4f, {0.14f, 0.85f, 0.f}, 10).Raised(-0.45f))
           .OnFront(kHead.z / 2.f)

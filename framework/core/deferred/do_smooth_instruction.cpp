@@ -12,7 +12,8 @@ DoSmoothInstruction::DoSmoothInstruction(float current, float target, float dura
 
 DoSmoothInstruction::DoSmoothInstruction(Vec3 current, Vec3 target, float duration, Action<Vec3> onChange)
     : _startValue(current),
-      _current(current),
+      // Without a duration the value is there at once, so that `From` has nothing to exchange.
+      _current(duration > 0.f ? current : target),
       _target(target),
       _multiplier(duration > 0.f ? Utils::CalcMultiplier(current, target, duration) : 0.f),
       _changeVector(std::move(onChange)) {}

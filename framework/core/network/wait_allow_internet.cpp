@@ -2,15 +2,20 @@
 
 #include "framework/core/interface/views/warning_panel.h"
 #include "framework/services/localization/languages.h"
+#include "framework/services/localization/localization_manager.h"
 
 namespace Lumo {
 namespace {
 
 using Platform::Reachability;
 
-std::string Translated(const char* english, const char* russian) {
-  return Languages::GetLanguage() == Languages::Language::Russian ? russian : english;
+std::string Translated(const char* english, const char* russian,
+                       Languages::Language language = Languages::GetLanguage()) {
+  return language == Languages::Language::Russian ? russian : english;
 }
+
+constexpr const char* kWaitEnglish = "Waiting for network connection";
+constexpr const char* kWaitRussian = "Ожидание сетевого подключения";
 
 bool Holds(const WaitAllowInternet::Predicate& predicate) { return !predicate || predicate(); }
 
@@ -27,9 +32,7 @@ WarningPanel& RecommendWiFi() {
 
 }  // namespace
 
-std::string WaitAllowInternet::LangTextWaitNetworcConnection() {
-  return Translated("Waiting for network connection", "Ожидание сетевого подключения");
-}
+std::string WaitAllowInternet::LangTextWaitNetworcConnection() { return Translated(kWaitEnglish, kWaitRussian); }
 
 bool WaitAllowInternet::Step() {
   const Reachability reachability = Platform::Device().reachability();
@@ -57,6 +60,10 @@ void WaitAllowInternet::ShowMessage(Reachability reachability) {
                ? RecommendWiFi()
                : WarningPanel::Show(LangTextWaitNetworcConnection(), true, true).SetEndlessProgress(true);
   _dialogVisible = true;
+}
+
+std::string NetworkReachabilityHandler::LangTextWaitNetworcConnection() {
+  return Translated(kWaitEnglish, kWaitRussian, LocalizationManager::GetLanguage());
 }
 
 Routine NetworkReachabilityHandler::WaitAllowLoading(WaitAllowInternet::Predicate isStillWaitReachable,

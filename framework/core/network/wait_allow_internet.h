@@ -49,7 +49,8 @@ inline bool& isUseWiFiOnly = WaitAllowInternet::isUseWiFiOnly;
 /// A `WaitAllowInternet` as a routine to await.
 Routine WaitAllowLoading(WaitAllowInternet::Predicate isStillWaitReachable = {},
                          WaitAllowInternet::Predicate isDisplayDialog = {});
-inline std::string LangTextWaitNetworcConnection() { return WaitAllowInternet::LangTextWaitNetworcConnection(); }
+/// In the language of the texts that are loaded, which may still differ from the one chosen.
+std::string LangTextWaitNetworcConnection();
 
 }  // namespace NetworkReachabilityHandler
 }  // namespace Lumo

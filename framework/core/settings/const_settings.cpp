@@ -4,6 +4,7 @@
 
 #include "framework/core/settings/editor_bridge.h"
 #include "framework/services/store/application_info.h"
+#include "framework/services/text_utils.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/log.h"
@@ -42,7 +43,7 @@ std::string GetApplicationAlias(RuntimePlatform platform) {
 std::string GetApplicationAlias() { return GetApplicationAlias(EditorBridge::GetTargetPlatform()); }
 
 std::string GetMarketURL(std::string_view app_alias) {
-  if (app_alias.size() < 2) {
+  if (TextUtils::CountCharacters(app_alias) < 2) {
     Log::Error("ConstSettings: GetMarketURL( app_alias ) is empty");
     return {};
   }

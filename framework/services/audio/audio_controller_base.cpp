@@ -6,6 +6,7 @@
 #include "framework/core/events/ads_interop.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/settings/lumo_settings.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 
 namespace Lumo::Audio {
@@ -126,7 +127,14 @@ bool AudioControllerBase::IsValidPlay() {
 }
 
 AudioStreamContainer& AudioControllerBase::GetGroup(int index) {
-  return Started().groups.at(static_cast<std::size_t>(index));
+  std::deque<AudioStreamContainer>& groups = Started().groups;
+  // A settings record that lists fewer groups than the game addresses must not take the sound, or the game, down.
+  while (index >= 0 && static_cast<std::size_t>(index) >= groups.size()) {
+    const int added = static_cast<int>(groups.size());
+    Log::Warning("ProjectSettings lists no audio group {}; a plain one is made", added);
+    groups.emplace_back(AudioGroupSettings{}, AudioGroupSettings::GetDefaultNameGroup(added));
+  }
+  return groups.at(static_cast<std::size_t>(index));
 }
 
 std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups() {

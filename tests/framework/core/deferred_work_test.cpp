@@ -85,13 +85,17 @@ TEST_F(DeferredWorkTest, SmoothValueReportsEachRun) {
     int loops;
     bool yoyo;
     std::vector<float> values;
+    bool from = false;
   };
-  const Case cases[] = {{2.f, 1, false, {5, 10}}, {2.f, 3, true, {5, 10, 5, 0, 5, 10}}, {2.f, 2, false, {5, 10, 5, 10}},
-                        {0.f, 1, false, {10}},    {0.f, 3, true, {10, 0, 10}},          {0.f, 2, false, {10, 10}}};
+  const Case cases[] = {{2.f, 1, false, {5, 10}},        {2.f, 3, true, {5, 10, 5, 0, 5, 10}},
+                        {2.f, 2, false, {5, 10, 5, 10}}, {0.f, 1, false, {10}},
+                        {0.f, 3, true, {10, 0, 10}},     {0.f, 2, false, {10, 10}},
+                        {2.f, 1, false, {5, 0}, true},   {0.f, 1, false, {10}, true}};
   for (const Case& each : cases) {
     std::vector<float> values;
     notes.clear();
     DoSmoothInstruction smooth(0.f, 10.f, each.frames * Time::kFrameSeconds, [&](float now) { values.push_back(now); });
+    if (each.from) smooth.From();
     CoroutineHandler::Start(smooth.SetUnscaleTime(true).SetLoop(each.loops, each.yoyo).OnComplete(Note('!')).Run(),
                             false);
     RunFrames(10);

@@ -6,6 +6,8 @@
 #include "framework/core/settings/const_settings.h"
 #include "framework/core/utility/texture_2d_utils.h"
 #include "framework/core/utility/utils.h"
+#include "framework/services/audio/audio_controller_base.h"
+#include "framework/services/audio/audio_stream_container.h"
 #include "platform/calendar.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -44,6 +46,53 @@ TEST_F(FrameworkTest, MissingSettingsGiveTheDefaultsAndAWarning) {
   EXPECT_TRUE(SceneLoaderBase::IsSceneActive("MainMenu"));
 }
 
+TEST_F(FrameworkTest, UnusableSettingsValuesKeepTheirDefaults) {
+  struct Case {
+    const char* record;
+    const char* field;
+  };
+  for (const auto& [record, field] : std::initializer_list<Case>{
+           {R"({"audio_standard_lang": 45})", "audio_standard_lang"},
+           {R"({"audio_groups": [{"volume_multiplier": 1}]})", "audio_groups"},
+           {R"({"audio_groups": [{}, {}, {"volume_multiplier": -0.3}]})", "audio_groups"},
+           {R"({"transition_duration": -1})", "transition_duration"},
+           {R"({"transition_duration": 1e300})", "transition_duration"},
+           {R"({"first_scene_name": ""})", "first_scene_name"},
+           {R"({"transition_method": 9})", "transition_method"},
+           {R"({"available_languages": [0, 99]})", "available_languages"},
+           {R"({"locale_text_format": 6})", "locale_text_format"},
+       }) {
+    ShipSettings(record);
+    const LumoSettingsData& settings = LumoSettings::Settings();
+    const LumoSettingsData defaults;
+    EXPECT_TRUE(log.TakeError(field)) << record;
+    EXPECT_EQ(settings.audio_standard_lang, defaults.audio_standard_lang) << record;
+    EXPECT_EQ(settings.audio_groups.size(), 3u) << record;
+    EXPECT_EQ(settings.audio_groups[2].volume_multiplier, 0.3f) << record;
+    EXPECT_EQ(settings.transition_duration, 0.5f) << record;
+    EXPECT_EQ(settings.first_scene_name, "MainMenu") << record;
+    EXPECT_EQ(settings.transition_method, TransitionMethod::Tween) << record;
+    EXPECT_EQ(settings.available_languages, defaults.available_languages) << record;
+    EXPECT_EQ(settings.locale_text_format, TextFormat::none) << record;
+  }
+
+  ShipSettings(R"({"available_languages": [99, 30], "localized_local_storage": [-4, 10], "transition_duration": 0})");
+  EXPECT_TRUE(log.TakeError("available_languages") && log.TakeError("localized_local_storage"));
+  EXPECT_THAT(LumoSettings::Settings().available_languages, ElementsAre(Language::Russian));
+  EXPECT_THAT(LumoSettings::Settings().localized_local_storage, ElementsAre(Language::English));
+  EXPECT_EQ(LumoSettings::Settings().transition_duration, 0.f);
+}
+
+TEST_F(FrameworkTest, AudioGroupsThatTheSettingsLeaveOutArePlainOnes) {
+  ShipSettings("{}");
+  Audio::AudioStreamContainer& group = Audio::AudioControllerBase::GetGroup(4);
+  EXPECT_EQ(group.stream_type_name, "Id 4");
+  EXPECT_FALSE(group.IsMusicLike());
+  EXPECT_EQ(Audio::AudioControllerBase::GetGroups().size(), 5u);
+  EXPECT_EQ(&Audio::AudioControllerBase::GetGroup(4), &group);
+  EXPECT_EQ(Audio::AudioControllerBase::GetGroup(2).stream_type_name, "MUSIC");
+}
+
 TEST_F(FrameworkTest, HooksSwitchedOffLeaveTheApplicationOnItsFirstScene) {
   ShipSettings(R"({"static_awake_initialization": false})");
   StartApplication();
@@ -74,6 +123,12 @@ TEST_F(FrameworkTest, StoreLinksAndVersionNumbers) {
   EXPECT_THAT(ConstSettings::GetUTMLink("123", "a", "", "c", "b"),
               EndsWith("/app/apple-store/id123&ibi=b&isi=123&utm_source=a&utm_campaign=c&efr=1"));
   for (const char* version : {"", "beta", "4294.967.296"}) EXPECT_EQ(ConstSettings::GetVersionNumber(version), 1u);
+
+  // One letter is too short for an alias, however many bytes it takes.
+  for (const char* alias : {"", "é", "ж"}) {
+    EXPECT_EQ(ConstSettings::GetMarketURL(alias), "") << alias;
+    EXPECT_TRUE(log.TakeError("GetMarketURL( app_alias ) is empty")) << alias;
+  }
 }
 
 TEST_F(FrameworkTest, DebugToggleForcesEveryCategoryOnAndThenRestoresTheDefaults) {

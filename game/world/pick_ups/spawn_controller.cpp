@@ -75,7 +75,10 @@ void SpawnController::OnCoinPickedUp(Ref<Road> roadWithCoins) {
 
 void SpawnController::OnChestPickedUp(Ref<Road> roadWithChest) {
   Free(roadWithChest);
+  // The replacement can only add to what is owed: chests owed from before wait for the next placement.
+  const int owedBefore = std::exchange(_chestsNotGenerated, 0);
   GenerateChests(1);
+  _chestsNotGenerated += owedBefore;
 }
 
 void SpawnController::OnBarrelPicked(Ref<Road> roadWithBarrel, bool pickedByPlayer) {

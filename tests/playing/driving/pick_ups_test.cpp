@@ -85,6 +85,23 @@ TEST_F(PickUps, AChestPaysAtOnceAndNeverStaysOnTheCar) {
   }
 }
 
+TEST_F(PickUps, ChestsThatFoundNoRoomStayOwedWhileOthersArePickedUp) {
+  Pool& chests = PoolNamed(PoolNames::kChests);
+  chests.willGrow = false;
+  chests.pooledObjects.resize(3);
+  Spawner().InitializeCityCoinsAndChests();
+  ASSERT_THAT(InUse(PoolNames::kChests), SizeIs(3));
+
+  // Its replacement finds no room either while it still rides on the car.
+  InUse(PoolNames::kChests).at(0)->Get<Chest>()->PickUp(true);
+  child.Wait(4.f);
+  ASSERT_THAT(InUse(PoolNames::kChests), SizeIs(2));
+
+  chests.willGrow = true;
+  Spawner().GenerateCityObstacles(0);
+  EXPECT_THAT(InUse(PoolNames::kChests), SizeIs(4)) << "the chest owed from the start, and the replacement";
+}
+
 TEST_F(PickUps, TheCounterRunsUpToAGainAndJumpsToALoss) {
   Coins().SetCoins(40);
   Coins().AddCoinsWithAnimation(100, 1.f);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "framework/core/scenes/loadables/loadable.h"
@@ -34,6 +35,9 @@ class InAppUpdateLoadable final : public ILoadable, public std::enable_shared_fr
 };
 
 namespace InAppUpdate {
+
+/// Where a phone build finds the native update check: its bridge class and the listener interface it calls back.
+inline constexpr std::string_view package = "com.lumoplugins.appupdate.";
 
 /// Load-time hook: makes the first scene change wait for the check.
 void Init();

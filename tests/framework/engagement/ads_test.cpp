@@ -67,11 +67,14 @@ TEST_F(Ads, AFailedSetUpLeavesNobodyWaiting) {
   Boot();
   RunSeconds(6.f);
   EXPECT_TRUE(log.TakeError("Lumo ADS"));
+  EXPECT_TRUE(AdsManager::IsAdReady(AdFormat::Rewarded)) << "rewarded adverts are off";
+  EXPECT_TRUE(RequestReward());
+  RunFrames(1);
   AdsInterop::SetEnabledAds(AdTypeFlags::Rewarded);
   EXPECT_FALSE(RequestReward());
   EXPECT_TRUE(log.TakeError("Show Rewarded failed: Ads Manager bridge not created"));
   RunFrames(1);
-  EXPECT_THAT(heard, ElementsAre("fail"));
+  EXPECT_THAT(heard, ElementsAre("success", "fail"));
 }
 
 TEST_F(Ads, EveryRewardedRequestGetsExactlyOneAnswer) {
@@ -138,6 +141,8 @@ TEST_F(Ads, TheBannerFollowsTheSceneTheOverridesAndOtherViews) {
   EXPECT_FALSE(IsBannerOn());
   SwitchTo("Game");
   EXPECT_TRUE(IsBannerOn());
+  RunFrames(1);
+  EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdFormat::Banner), "Local") << "no creative, no brackets";
   OrderedViewsManager::AddView(&dialogue, 0);
   EXPECT_FALSE(IsBannerOn());
   OrderedViewsManager::RemoveView(&dialogue);
@@ -157,6 +162,31 @@ TEST_F(Ads, TheBannerFollowsTheSceneTheOverridesAndOtherViews) {
   EXPECT_FALSE(IsBannerOn());
   FinishTransition();
   EXPECT_TRUE(IsBannerOn()) << "an override given in the dark holds even on a menu";
+}
+
+TEST_F(Ads, ANewLifecycleTakesOverTheBannerAndTheOldOneLeavesNoTrace) {
+  struct Dialogue : IOrderedView {
+    void OnVisibilityChanged(bool) override {}
+  } dialogue;
+  SetUpWith(AdTypeFlags::Small);
+  SwitchTo("Game");
+  ASSERT_TRUE(IsBannerOn());
+  for (int round = 0; round < 2; ++round) AdsManager::SetSmallBannerLifecycle(std::make_unique<SmallBannerLifecycle>());
+  EXPECT_TRUE(IsBannerOn());
+  EXPECT_TRUE(AdsManager::GetBannerVisible());
+  EXPECT_EQ(ServiceFade::FindReceiver<Core::BaseBannerLifecycle>(), &AdsManager::SmallBannerLifecycle());
+  OrderedViewsManager::AddView(&dialogue, 0);
+  EXPECT_FALSE(IsBannerOn());
+  OrderedViewsManager::RemoveView(&dialogue);
+  EXPECT_TRUE(IsBannerOn());
+
+  AdsManager::HideSmallBanner();
+  AdsManager::SetSmallBannerLifecycle(std::make_unique<SmallBannerLifecycle>());
+  AdsManager::SmallBannerLifecycle().RestoreImpression();
+  EXPECT_FALSE(IsBannerOn()) << "the override is taken over";
+  SceneLoaderBase::SimulateTransition("Panel", {});
+  FinishTransition();
+  EXPECT_TRUE(IsBannerOn());
 }
 
 TEST_F(Ads, AColliderCoversTheBanner) {

@@ -65,6 +65,19 @@ TEST_F(Cloud, EventsReachBothBackendsWithinTheirLimits) {
   EXPECT_THAT(analytics.cloudEvents, IsEmpty());
 }
 
+TEST_F(Cloud, OnlyLogEventReadsFieldsOutOfItsText) {
+  Boot();
+  ForgetEvents();
+  AnalyticsManager::Log("Plain", "");
+  AnalyticsManager::Log("Plain", "a:1");
+  AnalyticsManager::LogEvent("Parsed", "a:1");
+  AnalyticsManager::LogEvent("Parsed", "");
+  EXPECT_THAT(analytics.engineEvents,
+              ElementsAre(AnalyticsEvent{"Plain", {}}, AnalyticsEvent{"Plain", {{"message", "a:1"}}},
+                          AnalyticsEvent{"Parsed", {{"a", std::int64_t{1}}}}, AnalyticsEvent{"Parsed", {}}));
+  EXPECT_EQ(analytics.cloudEvents, analytics.engineEvents);
+}
+
 TEST_F(Cloud, SceneChangesAreScreenEventsThatTheCloudSamples) {
   AddScene("Game");
   Boot();

@@ -190,6 +190,12 @@ TEST_F(SceneLoaderTest, FadeDurationFollowsTheMethodAndTheSettings) {
   }
 }
 
+TEST_F(SceneLoaderTest, TransitionToTheActiveSceneReloadsIt) {
+  SwitchTo("Game");
+  SwitchTo("Game");
+  EXPECT_EQ(gameLoads, 2);
+}
+
 TEST_F(SceneLoaderTest, ActionOfASimulatedTransitionMaySwitchScenes) {
   Loader::SimulateTransition([] { EXPECT_NE(Loader::SwitchToScene("Game"), nullptr); }, {});
   FinishTransition();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,8 @@ class SceneLoaderBase {
   /// Asks the offers from the highest priority down, until one steps in.
   static OfferReply CheckAllOffers(std::string current_scene, std::string target_scene);
   static bool TrySetPreviousSceneName(const std::string& scene);
+  /// The order of the list: by priority alone, so offers of equal priority keep no order between them.
+  static std::strong_ordering SortByPriority(const ISceneOffer& x, const ISceneOffer& y);
 
   // Loadables.
 

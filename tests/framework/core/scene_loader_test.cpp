@@ -13,8 +13,8 @@
 namespace {
 
 using namespace Lumo;
-using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::FloatEq, testing::Ge,
-    testing::HasSubstr, testing::IsEmpty, testing::Le;
+using testing::AllOf, testing::AnyOf, testing::Contains, testing::Each, testing::ElementsAre, testing::FloatEq,
+    testing::Ge, testing::HasSubstr, testing::IsEmpty, testing::Le, testing::Lt;
 using Loader = SceneLoaderBase;
 namespace Ads = ADS::AdsInterop;
 
@@ -66,6 +66,52 @@ class Job final : public LoadableObject {
   bool _fails;
 };
 
+/// A loadable whose work steps through two nested routines, a frame each.
+class Nested final : public ILoadable {
+ public:
+  std::string Identifier() const override { return "nested"; }
+  bool IsDone() const override { return isDone; }
+  float Progress() const override { return 0.f; }
+  std::string GetProgressBytesString() const override { return {}; }
+  void Dispose() override { isDone = true; }
+  Routine GetEnumerator() override {
+    const std::int64_t start = Time::FrameCount();
+    co_await TwoFrames();
+    frames = Time::FrameCount() - start;
+    isDone = true;
+  }
+
+  std::int64_t frames = 0;
+  bool isDone = false;
+
+ private:
+  static Routine TwoFrames() {
+    co_await OneFrame();
+    co_await OneFrame();
+  }
+  static Routine OneFrame() { co_await NextFrame(); }
+};
+
+/// Shows an advert in place of nothing, as the interstitial does: the transition keeps its target.
+class AdvertOffer final : public ISceneOffer {
+ public:
+  bool IsEmpty() override { return false; }
+  bool IsValid() override { return true; }
+  int Priority() const override { return -300; }
+  OfferReply TryShow(const std::string&, const std::string&) override {
+    Ads::SetFullscreenAdVisible(true);
+    return OfferReply::ShowWithAds;
+  }
+  SceneNames ScenesList() const override { return {"MainMenu"}; }
+  std::string OfferScene() const override { return {}; }
+};
+
+struct FadeListener final : IFadeCallbackReceiver {
+  void OnScreenBeganToGetDark() override { heard += "dark "; }
+  void OnScreenBecameFullyVisible() override { heard += "visible "; }
+  std::string heard;
+};
+
 class SceneLoaderTest : public FrameworkTest {
  protected:
   void SetUp() override {
@@ -109,10 +155,85 @@ TEST_F(SceneLoaderTest, RefusesBadTargetsASecondTransitionAndAUsedOne) {
   EXPECT_TRUE(log.TakeError("cannot be reused"));
 }
 
+TEST_F(SceneLoaderTest, FadeDurationFollowsTheMethodAndTheSettings) {
+  struct Case {
+    const char* name;
+    TransitionMethod settingsMethod;
+    std::function<Loader::Transition()> request;
+    float seconds;
+  };
+  const float settings = Loader::TransitionDuration();
+  const Case cases[]{
+      {"negative", TransitionMethod::Tween, [] { return Loader::SwitchToScene("Game", -1.f); }, settings},
+      {"zero", TransitionMethod::Tween, [] { return Loader::SwitchToScene("Game", 0.f); }, 0.f},
+      {"none", TransitionMethod::Tween, [] { return Loader::SwitchToScene("Game", TransitionMethod::None, 2.f); }, 0.f},
+      {"default as tween", TransitionMethod::Tween,
+       [] { return Loader::SwitchToScene("Game", TransitionMethod::Default, 2.f); }, 2.f},
+      {"default as none", TransitionMethod::None,
+       [] { return Loader::SwitchToScene("Game", TransitionMethod::Default, 2.f); }, 0.f},
+      {"tween of the settings", TransitionMethod::None,
+       [] { return Loader::SwitchToScene("Game", TransitionMethod::Tween, -1.f); }, settings},
+  };
+  std::optional<double> coveredAt;
+  Loader::OnScreenObscured.Add([&] { coveredAt = Time::PreciseRealNow(); });
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    LumoSettings::Settings().transition_method = test.settingsMethod;
+    coveredAt.reset();
+    const double start = Time::PreciseRealNow();
+    ASSERT_NE(test.request(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return coveredAt.has_value(); }));
+    // The transition starts in the frame after the request.
+    EXPECT_NEAR(*coveredAt - start, test.seconds + Time::kFrameSeconds, 1.5 * Time::kFrameSeconds);
+    FinishTransition();
+    SwitchTo("MainMenu");
+  }
+}
+
+TEST_F(SceneLoaderTest, TransitionToTheActiveSceneReloadsIt) {
+  SwitchTo("Game");
+  SwitchTo("Game");
+  EXPECT_EQ(gameLoads, 2);
+}
+
+TEST_F(SceneLoaderTest, ActionOfASimulatedTransitionMaySwitchScenes) {
+  Loader::SimulateTransition([] { EXPECT_NE(Loader::SwitchToScene("Game"), nullptr); }, {});
+  FinishTransition();
+  EXPECT_EQ(Scene(), "Game");
+}
+
+TEST_F(SceneLoaderTest, ThrowingProgressHandlerStopsTheLaterOnesForThatValueOnly) {
+  progress.clear();
+  bool throws = true;
+  Loader::OnLoadProgressChange = {};
+  Loader::OnLoadProgressChange.Add([&](float) {
+    if (std::exchange(throws, false)) throw std::runtime_error("the bar is gone");
+  });
+  Loader::OnLoadProgressChange.Add([this](float value) { progress.push_back(value); });
+  Loader::ChangeLoadProgress(0.3f);
+  Loader::ChangeLoadProgress(0.6f);
+  EXPECT_THAT(progress, ElementsAre(0.6f));
+  EXPECT_TRUE(log.TakeError("OnLoadProgressChange"));
+}
+
+TEST_F(SceneLoaderTest, TransitionMaySkipTheLoadablesAndTheObscuredEvent) {
+  Loader::AddLoadable(std::make_shared<Download>());
+  int covered = 0;
+  Loader::OnScreenObscured.Add([&] { ++covered; });
+  Loader::SwitchToScene("Game")->HandleILoadable(false).AllowScreenObscuredEvent(false);
+  FinishTransition();
+  EXPECT_EQ(covered, 0);
+  EXPECT_TRUE(Loader::IsResourcesAreWaiting()) << "left for the next transition";
+  EXPECT_THAT(progress, ElementsAre(0.01f, 0.05f, FloatEq(0.95f), 1.f));
+}
+
 TEST_F(SceneLoaderTest, OfferRedirectsAfterTheLoadablesAndThenResumesTheTarget) {
   const auto offer = std::make_shared<Interlude>();
   const auto download = std::make_shared<Download>();
-  download->onEnd = [] { EXPECT_EQ(Scene(), "MainMenu"); };
+  download->onEnd = [] {
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_EQ(Loader::GetTargetSceneName(), "Interlude");
+  };
   Loader::AddOffer(offer);
   Loader::AddLoadable(download);
 
@@ -199,6 +320,21 @@ TEST_F(SceneLoaderTest, SimulatedTransitionWaitsForNoAdvertOfADestroyedOwner) {
   FinishTransition();
 }
 
+TEST_F(SceneLoaderTest, SimulatedTransitionShowsTheIndicatorsOnlyWhenAsked) {
+  const auto indicatorShows = [] { return ServiceFade::Instance()->transform.Children()[0]->gameObject.ActiveSelf(); };
+  for (const bool visible : {false, true}) {
+    SCOPED_TRACE(visible);
+    const auto download = std::make_shared<Download>();
+    Loader::AddLoadable(download);
+    const auto transition = Loader::SimulateTransition(Action<>(), Action<>());
+    if (visible) transition->VisibleLoading(true);
+    ASSERT_TRUE(RunUntil([&] { return download->runs > 0; }));
+    EXPECT_EQ(indicatorShows(), visible);
+    FinishTransition();
+    EXPECT_FALSE(indicatorShows());
+  }
+}
+
 TEST_F(SceneLoaderTest, NamedSimulationShowsTheOffersSceneOnTop) {
   const auto offer = std::make_shared<Interlude>();
   Loader::AddOffer(offer);
@@ -225,6 +361,21 @@ TEST_F(SceneLoaderTest, ViaEmptyUnloadsTheOldSceneFirst) {
   FinishTransition();
   EXPECT_EQ(Scene(), "Game");
   EXPECT_EQ(Loader::GetPreviousSceneName(), "MainMenu");
+}
+
+TEST_F(SceneLoaderTest, ViaEmptyUncoversTheEmptySceneForAnAdvertAndCoversItToLoad) {
+  Loader::AddOffer(std::make_shared<AdvertOffer>());
+  Loader::SwitchViaEmpty("Game");
+  RunSeconds(1.f);
+  EXPECT_EQ(Scene(), "None");
+  EXPECT_EQ(FadeAlpha(), 0.f);
+  Ads::SetFullscreenAdVisible(false);
+  EXPECT_EQ(FadeAlpha(), 1.f);
+  FinishTransition();
+  EXPECT_EQ(Scene(), "Game");
+  // Unloading fills the first half of the bar and loading the part from 0.6 on.
+  EXPECT_THAT(progress, Each(AnyOf(Le(0.5f), Ge(0.6f))));
+  EXPECT_THAT(progress, AllOf(Contains(Le(0.5f)), Contains(AllOf(Ge(0.6f), Lt(1.f)))));
 }
 
 TEST_F(SceneLoaderTest, StoppedTransitionDoesNothingMore) {
@@ -302,6 +453,47 @@ TEST_F(SceneLoaderTest, ProgressStaysANumberWhenTheQueueIsEmptiedUnderIt) {
   EXPECT_THAT(progress, Each(AllOf(Ge(0.f), Le(1.f))));
 }
 
+TEST_F(SceneLoaderTest, EachOfThreeLoadablesFillsAThirdOfTheProgress) {
+  std::vector<std::shared_ptr<Download>> downloads;
+  for (int count = 0; count < 3; ++count) Loader::AddLoadable(downloads.emplace_back(std::make_shared<Download>()));
+  float highestDuringSecond = 0.f;
+  Loader::OnLoadProgressChange.Add([&](float value) {
+    if (downloads[0]->isDone && !downloads[1]->isDone) highestDuringSecond = std::max(highestDuringSecond, value);
+  });
+  SwitchTo("Game");
+  // A third for the first, and half of the second's third.
+  EXPECT_NEAR(highestDuringSecond, 0.5f, 0.02f);
+}
+
+TEST_F(SceneLoaderTest, NestedRoutinesOfALoadableCostNoFramesOfTheirOwn) {
+  const auto nested = std::make_shared<Nested>();
+  Loader::AddLoadable(nested);
+  SwitchTo("Game");
+  EXPECT_EQ(nested->frames, 2);
+}
+
+TEST_F(SceneLoaderTest, LoadableQueuedTwiceRunsOnceAndOneThatIsDoneIsNotQueued) {
+  const auto job = std::make_shared<Job>();
+  job->LoadForNextScene().LoadForNextScene();
+  SwitchTo("Game");
+  EXPECT_EQ(job->runs, 1);
+  job->LoadForNextScene();
+  EXPECT_TRUE(log.TakeError("LoadableObject already loaded, but you try call LoadForNextScene()."));
+  EXPECT_FALSE(Loader::IsResourcesAreWaiting());
+}
+
+TEST_F(SceneLoaderTest, LoadOnZeroSceneAfterStartUpStartsAtOnceAndIsAwaited) {
+  const auto job = std::make_shared<Job>();
+  job->LoadOnZeroScene();
+  EXPECT_EQ(job->runs, 1);
+  bool doneWhenTheSceneLoaded = false;
+  SceneManager::OnSceneLoaded.Add([&](const std::string&) { doneWhenTheSceneLoaded = job->IsDone(); });
+  Loader::SwitchToScene("Game", 0.f);
+  FinishTransition();
+  EXPECT_EQ(job->runs, 1);
+  EXPECT_TRUE(doneWhenTheSceneLoaded);
+}
+
 TEST_F(SceneLoaderTest, LoadableTiedToASceneWaitsForIt) {
   const auto job = std::make_shared<Job>();
   job->SetNecessaryFor({"Game"});
@@ -339,11 +531,7 @@ TEST_F(FrameworkTest, MarkedOfferIsCreatedByTheFirstTransition) {
 }
 
 TEST_F(FrameworkTest, InterruptedFadeCallsBackAtOnceAndTheNextTakesItsFullTime) {
-  struct Listener final : IFadeCallbackReceiver {
-    void OnScreenBeganToGetDark() override { heard += "dark "; }
-    void OnScreenBecameFullyVisible() override { heard += "visible"; }
-    std::string heard;
-  } listener;
+  FadeListener listener;
   ServiceFade::AddReceiver(listener);
   ServiceFade::AddReceiver(listener);
   ServiceFade::FadeScreen(1.f, 1.f, [&] { listener.heard += "callback "; });
@@ -352,8 +540,41 @@ TEST_F(FrameworkTest, InterruptedFadeCallsBackAtOnceAndTheNextTakesItsFullTime) 
   RunSeconds(0.9f);
   EXPECT_EQ(listener.heard, "dark callback ");
   RunSeconds(0.2f);
-  EXPECT_EQ(listener.heard, "dark callback visible");
+  EXPECT_EQ(listener.heard, "dark callback visible ");
   EXPECT_TRUE(IsScreenClear());
+}
+
+TEST_F(FrameworkTest, SettingTheOpacityEndsTheFadeButShowsAndTellsNothing) {
+  FadeListener listener;
+  ServiceFade::AddReceiver(listener);
+  ServiceFade::FadeScreen(0.5f, 1.f);
+  RunSeconds(1.2f);
+  EXPECT_TRUE(IsScreenClear()) << "not dark enough to show the overlay";
+
+  bool called = false;
+  ServiceFade::FadeScreen(1.f, 1.f, [&] { called = true; });
+  RunSeconds(0.3f);
+  ServiceFade::SetAlpha(0.f);
+  EXPECT_TRUE(called);
+  RunSeconds(1.f);
+  EXPECT_FALSE(IsScreenClear());
+  EXPECT_EQ(listener.heard, "dark ");
+  ServiceFade::RemoveReceiver(listener);
+}
+
+TEST_F(FrameworkTest, FadeListenerThatLeavesWhileToldDoesNotSilenceTheNext) {
+  struct Leaving final : IFadeCallbackReceiver {
+    void OnScreenBeganToGetDark() override {}
+    void OnScreenBecameFullyVisible() override { ServiceFade::RemoveReceiver(*this); }
+  } leaving;
+  FadeListener after;
+  ServiceFade::AddReceiver(leaving);
+  ServiceFade::AddReceiver(after);
+  ServiceFade::FadeScreen(1.f, 0.f);
+  ServiceFade::FadeScreen(0.f, 0.f);
+  EXPECT_EQ(after.heard, "dark visible ");
+  EXPECT_EQ(ServiceFade::FindReceiver<Leaving>(), nullptr);
+  ServiceFade::RemoveReceiver(after);
 }
 
 TEST(Loadable, WritesBytesInTheUnitOfTheTotal) {

@@ -60,7 +60,7 @@ LoadableObject& LoadableObject::SetNecessaryFor(SceneNames necessary_for_scenes)
   if (isDone) return *this;
   if (SceneLoaderBase::IsLoadingLevel() && Covers(necessary_for_scenes, SceneLoaderBase::GetTargetSceneName())) {
     SceneLoaderBase::AddLoadable(shared_from_this());
-    SceneLoaderBase::RemoveOffer(this);
+    if (dependent_scenes) SceneLoaderBase::RemoveOffer(this);
   } else if (!dependent_scenes) {
     SceneLoaderBase::AddOffer(shared_from_this());
   }

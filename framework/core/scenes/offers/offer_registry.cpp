@@ -26,7 +26,8 @@ void LogOffer(const ISceneOffer& offer, std::string_view message) {
 bool IsListed(const Offer& offer) { return std::ranges::find(*offersList, offer) != offersList->end(); }
 
 void InsertByPriority(const Offer& offer) {
-  offersList->insert(std::ranges::upper_bound(*offersList, offer->Priority(), {}, &ISceneOffer::Priority), offer);
+  const auto lower = [](const Offer& x, const Offer& y) { return SceneLoaderBase::SortByPriority(*x, *y) < 0; };
+  offersList->insert(std::ranges::upper_bound(*offersList, offer, lower), offer);
 }
 
 OfferReply WalkOffers(const std::string& current_scene, const std::string& target_scene) {
@@ -89,12 +90,14 @@ void SceneLoaderBase::AddOffer(Offer offer) {
 }
 
 void SceneLoaderBase::RemoveOffer(const ISceneOffer* offer) {
-  RemoveOffersIf([offer](const ISceneOffer& listed) { return &listed == offer; });
+  if (!offer || !offersList) return;
+  LogOffer(*offer, "Remove Scene Offer: ");
+  std::erase_if(*offersList, [offer](const Offer& listed) { return listed.get() == offer; });
 }
 
 void SceneLoaderBase::RemoveOffersIf(const std::function<bool(const ISceneOffer&)>& matches) {
   if (!offersList) return;
-  for (const Offer& offer : std::vector(*offersList)) {
+  for (const Offer& offer : std::vector(offersList->rbegin(), offersList->rend())) {
     if (!matches(*offer)) continue;
     LogOffer(*offer, "Remove Scene Offer: ");
     std::erase(*offersList, offer);
@@ -111,6 +114,10 @@ OfferReply SceneLoaderBase::CheckAllOffers(std::string current_scene, std::strin
   suspendedScene = reply == OfferReply::ShownNoAds ? target_scene : "";
   TrySetPreviousSceneName(current_scene);
   return reply;
+}
+
+std::strong_ordering SceneLoaderBase::SortByPriority(const ISceneOffer& x, const ISceneOffer& y) {
+  return x.Priority() <=> y.Priority();
 }
 
 bool SceneLoaderBase::TrySetPreviousSceneName(const std::string& scene) {

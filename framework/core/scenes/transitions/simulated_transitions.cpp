@@ -79,6 +79,7 @@ void SimulationTransitionOffersHandler::ShowOfferScene() {
 Routine SimulationTransitionOffersHandler::LoadOfferScene(SceneOperation load) {
   co_await WaitAnimationDuration(Time::PreciseRealNow());
   co_await load;
+  // The offer's scene brings no ear of its own to silence: every source plays to the engine's one listener.
   SceneManager::SetActive(*SceneManager::FindOpen(target_scene));
   ServiceFade::HideLoadingUI();
   loadAction.reset();

@@ -21,6 +21,9 @@ constexpr RoadCoordinates kBesideHighwayEntrance{2, 2};
 constexpr Vec3 kStraightOnAngles{-15.f, 0.f, 0.f};
 constexpr Vec3 kTurnAngles{0.f, 0.f, 90.f};
 
+/// A jump along something that is not one side goes west.
+Direction HeadingOrWest(Direction heading) { return kCompass[SlotOf(heading)] == heading ? heading : Direction::W; }
+
 /// The cell that a car reaches next which leaves the tile with that heading.
 RoadCoordinates CellAfter(const Road& road, Direction heading) {
   return road.isCrossRoad() ? road.coordinates.GetCoordinatesWithShiftAtOne(heading)
@@ -102,7 +105,7 @@ void NavigationController::AimArrowFrom(const Road& road, Direction nextMovingDi
   }
 
   if (ahead->isGasStation()) {
-    _arrowTarget += VectorOf(car.nextDirection) * kFarAim;
+    _arrowTarget += VectorOf(HeadingOrWest(car.nextDirection)) * kFarAim;
   } else {
     const RoadCoordinates aim = ahead->isCrossRoad() ? GetShortestWayOnCrossroad(*ahead)
                                 : ahead->isTurn()    ? NextTileForCar(*ahead)
@@ -140,8 +143,13 @@ void NavigationController::SetNextTurnDirection() {
   if (!_lastTurnWasProcessed && !_shouldTurnRight.unsure()) OnMadeWrongTurn();
   const CarController& car = *_setup.carController;
   const Vec3 toAim = _arrowTarget - car.currentRoad->transform.Position();
-  const bool isInLine = toAim.x == 0.f || toAim.z == 0.f;
-  _shouldTurnRight = isInLine ? Triple::Unsure() : Triple(Dot(toAim, VectorOf(RightOf(car.nextDirection))) > 0.f);
+  const bool isHeading = kCompass[SlotOf(car.nextDirection)] == car.nextDirection;
+  if (toAim.x == 0.f || toAim.z == 0.f) {
+    _shouldTurnRight = Triple::Unsure();
+  } else if (isHeading) {
+    // Without a heading there is no right or left, and the advice stays as it was.
+    _shouldTurnRight = Triple(Dot(toAim, VectorOf(RightOf(car.nextDirection))) > 0.f);
+  }
   _lastTurnWasProcessed = false;
 }
 
@@ -173,7 +181,8 @@ RoadCoordinates NavigationController::Walk(RoadCoordinates from, RoadCoordinates
     if (!road || road->isCrossRoad() || (until == WalkUntil::CrossroadOrTurn && road->isTurn())) break;
     RoadCoordinates next = cell;
     if (road->isGasStation()) {
-      for (int tile = 0; tile < kGasStationTiles; ++tile) next = GetNextRoad(next, _prevDirForWorldArrow);
+      for (int tile = 0; tile < kGasStationTiles; ++tile)
+        next = GetNextRoad(next, HeadingOrWest(_prevDirForWorldArrow));
     } else {
       next = CellAfter(*road, _nextDirForWorldArrow);
     }

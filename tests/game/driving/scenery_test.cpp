@@ -33,6 +33,29 @@ TEST(Daytime, BlendsAcrossMidnightAndLightsTheWindowsAsNightDrawsNear) {
   }
 }
 
+TEST(Daytime, StartsBetweenThePresetsThatTheStartHourLiesBetween) {
+  const auto preset = [](std::string name, double time) {
+    const Color shade = Colors::kWhite.Shaded(static_cast<float>(time));
+    return PomboDaytimePreset{{name, time}, shade, shade};
+  };
+  // The sky is the last preset passed; the light stands where the hour lies between that one and the next.
+  for (const auto& [startHour, sky, light, areWindowsLit] :
+       {std::tuple{12, 0.5f, 0.5f, true}, {23, 0.9f, 0.7917f, false}, {2, 0.9f, 0.5595f, false}}) {
+    GameObject& windows = GameObject::Create("Windows");
+    Light& sun = GameObject::Create("Sun").Add<Light>();
+    sun.gameObject.Add<DaytimeController>(DaytimeController::Setup{
+        .startHour = startHour,
+        .directionalLight = sun,
+        .mainCamera = GameObject::Create("Camera").Add<Camera>(),
+        .windowsLights = windows,
+        .presets = {preset("DayPreset", 0.25), preset("Noon", 0.5), preset("NightPreset", 0.9)}});
+    RunFrames(1);
+    EXPECT_NEAR(DaytimeController::GetCurrentCameraColor().r, sky, 0.001f) << startHour;
+    EXPECT_NEAR(sun.color.r, light, 0.002f) << startHour;
+    EXPECT_EQ(windows.ActiveSelf(), areWindowsLit) << startHour;
+  }
+}
+
 TEST(TopLights, StartOneAfterAnotherAndGoOutAtOnce) {
   const auto lamp = [] { return Ref(GameObject::Create("Lamp").Add<ParticleSystem>(ParticleSystem::Setup{})); };
   const Ref<ParticleSystem> red = lamp();

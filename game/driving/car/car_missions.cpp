@@ -54,6 +54,7 @@ void CarController::GuardHighwayEntrance() {
   const Vec3 toCriminals = CriminalsAutopilot::instance->transform.Position() - transform.Position();
   if (toCriminals.x <= kCriminalsBehindMargin && -toCriminals.z <= kCriminalsBehindMargin) return;
   Log::Info("Not allowed to enter highway. Criminals car should be first");
+  if (kCompass[SlotOf(movingDirection)] != movingDirection) return;
   // This turn replaces one that the junction itself has just forced; two at once would throw the car off the road.
   _turn.Stop();
   Tweens::Kill(transform);

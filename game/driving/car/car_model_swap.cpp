@@ -34,6 +34,8 @@ Ref<GameObject> CarController::TakeModel(CarType type) {
   const Ref<GameObject> old = std::exchange(_carModel, _setup.carSaveController->GetOfType(type)->gameObject);
   _carModel->SetName(kModelName);
   _carModel->transform.SetParent(transform);
+  // Level with the car rather than as the old model stands: that one may be leaning in a pose, and the new animator
+  // would take the lean for the model's rest.
   _carModel->transform.SetRotation(transform.Rotation());
   _carModel->SetActive(true);
   return old == _carModel ? nullptr : old;

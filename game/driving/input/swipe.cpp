@@ -82,6 +82,7 @@ const Event<>* Swipe::Classify(Vec2 move) const {
     return slope < tolerance ? sideways : slope >= 90.f - tolerance ? upOrDown : nullptr;
   if (std::abs(move.y) <= kSwipePixels) return nullptr;
   const float verticalFrom = goesRight == goesUp ? tolerance : 90.f - _setup.rightAngleSens;
-  if (slope > verticalFrom && (slope < kSteepestDegrees || (goesRight && goesUp))) return upOrDown;
+  const bool leansEnough = goesUp ? goesRight || slope <= kSteepestDegrees : slope < kSteepestDegrees;
+  if (slope > verticalFrom && leansEnough) return upOrDown;
   return slope <= tolerance ? sideways : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "game/driving/utility/bags.h"
 #include "game/driving/utility/front_zone_contains_tester.h"
+#include "game/driving/utility/triple.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -38,6 +39,24 @@ TEST(CyclicList, RunsBackwardsAndKeepsTwoElements) {
   EXPECT_FALSE(cycle.Remove('b'));
   EXPECT_TRUE(log.TakeError("Can't remove an element"));
   EXPECT_THROW(CyclicList<char>({'a'}), std::invalid_argument);
+}
+
+TEST(Triple, EachSetterLeavesAtMostOneAnswerAndABlankOnePrintsAsUnsure) {
+  const auto set = [](void (Triple::*setter)(bool), bool value) {
+    Triple answer = Triple::Yes();
+    (answer.*setter)(value);
+    return answer;
+  };
+  for (const auto& [answer, printed, equalsUnsure] : {std::tuple{set(&Triple::SetYes, false), "Unsure", true},
+                                                      {set(&Triple::SetNo, true), "No", false},
+                                                      {set(&Triple::SetNo, false), "Unsure", true},
+                                                      {set(&Triple::SetUnsure, false), "Unsure", false}}) {
+    EXPECT_EQ(answer.ToString(), printed);
+    EXPECT_EQ(answer == Triple::Unsure(), equalsUnsure) << printed;
+    EXPECT_LE(answer.yes() + answer.no() + answer.unsure(), 1) << printed;
+  }
+  EXPECT_TRUE(Triple::Yes() == Triple(true));
+  EXPECT_TRUE(Triple::No() != Triple::Unsure());
 }
 
 TEST(Extensions, CyclicIndexesWrapBothWays) {

@@ -98,6 +98,20 @@ TEST_F(InterfaceTest, OrderedObjectComesBackWhenUncoveredAndLeavesWhenSwitchedOf
   EXPECT_FALSE(Views::IsVisibilityAny());
 }
 
+TEST_F(InterfaceTest, OrderedObjectSwitchedOnByItsOwnerWhileCoveredStaysHidden) {
+  OrderedSceneObject& object = board.Add<OrderedSceneObject>(1);
+  std::string told;
+  object.OnShown.Add([&] { told += '+'; });
+  object.OnHide.Add([&] { told += '-'; });
+  View& cover = NewView();
+  board.SetActive(true);
+  EXPECT_FALSE(board.ActiveSelf());
+  Views::RemoveView(&cover);
+  EXPECT_TRUE(board.ActiveSelf());
+  EXPECT_EQ(told, "--+");
+  EXPECT_EQ(cover.told, "+");
+}
+
 TEST_F(InterfaceTest, DialogueIgnoresItsBackdropWhileOpeningAndCanTurnBackHalfWay) {
   DialoguePanel& panel = Part().Add<DialoguePanel>(dialogue);
   Time::SetScale(0.f);

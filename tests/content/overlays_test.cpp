@@ -1,7 +1,9 @@
 #include "content/framework/framework_content.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/core/deferred/coroutine_handler.h"
+#include "framework/core/interface/dialogues/quit_menu.h"
 #include "framework/core/interface/views/service_message.h"
 #include "framework/core/interface/views/warning_panel.h"
 #include "framework/core/network/wait_allow_internet.h"
@@ -49,6 +51,22 @@ TEST_F(OverlaysTest, PanelThatIsClosingDoesNotComeBackWhenUncovered) {
   EXPECT_FALSE(WarningPanel::IsShown() || second->gameObject.ActiveSelf());
   RunSeconds(0.3f);
   EXPECT_EQ(PartOfPanel("Board/Message").Get<Text>()->GetText(), "first");
+}
+
+TEST_F(OverlaysTest, BackKeyTogglesTheQuitQuestionButIsIgnoredWhileItCloses) {
+  Boot();
+  GameObject::Create("Menu").Add<QuitMenu>(QuitMenu::Setup{});
+  const auto pressBack = [] {
+    for (const bool down : {true, false}) Input::Inject(Platform::KeyEvent{Platform::Key::Escape, down});
+    RunFrames(2);
+  };
+  for (const bool shown : {true, false, false}) {
+    pressBack();
+    EXPECT_EQ(WarningPanel::IsShown(), shown);
+  }
+  RunSeconds(0.6f);
+  pressBack();
+  EXPECT_TRUE(WarningPanel::IsShown());
 }
 
 TEST_F(OverlaysTest, WhilePausedThePanelsTimerRunsAndTheToastsStandsStill) {

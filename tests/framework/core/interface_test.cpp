@@ -98,6 +98,20 @@ TEST_F(InterfaceTest, OrderedObjectComesBackWhenUncoveredAndLeavesWhenSwitchedOf
   EXPECT_FALSE(Views::IsVisibilityAny());
 }
 
+TEST_F(InterfaceTest, OrderedObjectSwitchedOnByItsOwnerWhileCoveredStaysHidden) {
+  OrderedSceneObject& object = board.Add<OrderedSceneObject>(1);
+  std::string told;
+  object.OnShown.Add([&] { told += '+'; });
+  object.OnHide.Add([&] { told += '-'; });
+  View& cover = NewView();
+  board.SetActive(true);
+  EXPECT_FALSE(board.ActiveSelf());
+  Views::RemoveView(&cover);
+  EXPECT_TRUE(board.ActiveSelf());
+  EXPECT_EQ(told, "--+");
+  EXPECT_EQ(cover.told, "+");
+}
+
 TEST_F(InterfaceTest, DialogueIgnoresItsBackdropWhileOpeningAndCanTurnBackHalfWay) {
   DialoguePanel& panel = Part().Add<DialoguePanel>(dialogue);
   Time::SetScale(0.f);
@@ -137,15 +151,23 @@ TEST_F(InterfaceTest, CoveredDialogueClosesOrOnlyHides) {
   }
 }
 
-TEST_F(InterfaceTest, DialogueOpenedBeneathAHigherViewStaysClosed) {
+TEST_F(InterfaceTest, DialogueOpenedBeneathAHigherViewStaysClosedOrWaitsHidden) {
   dialogue.contains_external_links = true;
   dialogue.order_of_view = 1;
-  DialoguePanel& panel = Part().Add<DialoguePanel>(dialogue);
-  RunFrames(1);
-  NewView(2);
-  panel.TogglePannel();
-  RunSeconds(0.3f);
-  EXPECT_FALSE(panel.IsVisible() || board.ActiveSelf() || backdrop.ActiveSelf());
+  for (const bool closes : {true, false}) {
+    dialogue.disable_on_overlap_view = closes;
+    DialoguePanel& panel = Part().Add<DialoguePanel>(dialogue);
+    RunFrames(1);
+    View& cover = NewView(2);
+    panel.TogglePannel();
+    RunSeconds(0.3f);
+    EXPECT_EQ(panel.IsVisible(), !closes);
+    EXPECT_FALSE(board.ActiveSelf() || backdrop.ActiveSelf());
+    Views::RemoveView(&cover);
+    EXPECT_EQ(board.ActiveSelf() && backdrop.ActiveSelf(), !closes);
+    Destroy(panel.gameObject);
+    RunFrames(1);
+  }
 }
 
 TEST_F(InterfaceTest, PausePanelFollowsThePauseAndEndsIt) {

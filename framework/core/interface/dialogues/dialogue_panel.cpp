@@ -21,6 +21,11 @@ void DialoguePanel::ShowPannel(bool param, bool use_tween) {
 
 void DialoguePanel::ActivateView() {
   if (_setup.contains_external_links) OrderedViewsManager::AddView(this, _setup.order_of_view);
+  // Beneath a higher view it waits, hidden, until the stack shows it.
+  if (const std::optional<OrderedViewsManager::ViewNode> node = OrderedViewsManager::FindNode(this);
+      node && !node->visible) {
+    return;
+  }
   ActivatePanelObjects(true);
 }
 

@@ -10,7 +10,12 @@ void OrderedSceneObject::OnVisibilityChanged(bool visible) {
 }
 
 void OrderedSceneObject::OnEnable() {
-  if (!_ignoreNext) OrderedViewsManager::AddView(this, _order);
+  if (_ignoreNext) return;
+  OrderedViewsManager::AddView(this, _order);
+  // Switched on by its owner while the stack hides it: it is still listed as hidden, so the stack has nothing new to
+  // tell it, yet it must not show over the view that covers it.
+  const std::optional<OrderedViewsManager::ViewNode> node = OrderedViewsManager::FindNode(this);
+  if (node && !node->visible && gameObject.ActiveSelf()) OnVisibilityChanged(false);
 }
 
 void OrderedSceneObject::OnDisable() {

@@ -5,7 +5,9 @@
 
 namespace Lumo {
 
-/// Makes its object an ordered view, which is deactivated while others cover it.
+/// Makes its object an ordered view, which is deactivated while others cover it. Switching the object off while it is
+/// covered goes unheard (an object that is already off is told nothing), so it comes back when uncovered: to take it
+/// away for good then, remove it from the stack first or destroy it.
 class OrderedSceneObject final : public Component, public IOrderedView {
  public:
   /// Order 0 means one above the top.

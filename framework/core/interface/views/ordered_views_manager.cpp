@@ -98,6 +98,11 @@ std::optional<ViewNode> TopNode() { return Stack().empty() ? std::nullopt : std:
 
 std::optional<ViewNode> LowestNode() { return Stack().empty() ? std::nullopt : std::optional(Stack().back()); }
 
+std::optional<ViewNode> FindNode(const IOrderedView* view) {
+  const ViewNode* node = Find(view);
+  return node ? std::optional(*node) : std::nullopt;
+}
+
 int GetNextOrder() { return Stack().empty() ? 1 : Stack().front().order + 1; }
 
 bool IsVisibilityAny() { return !Stack().empty() && globalVisible; }

@@ -37,6 +37,8 @@ bool IsVisibilityAny();
 /// None while the stack is empty.
 std::optional<ViewNode> TopNode();
 std::optional<ViewNode> LowestNode();
+/// The view's entry; none when it is not listed.
+std::optional<ViewNode> FindNode(const IOrderedView* view);
 
 }  // namespace OrderedViewsManager
 }  // namespace Lumo

@@ -15,17 +15,21 @@ constexpr float kFollowTimeFactor = 1.2f;
 
 float TurnPath::Move(CarController& carController, Direction prevDir, bool turnRight, const Road& road,
                      Vec3 /*destination*/, float carMovingSpeed) {
+  // Both are looked up before anything moves, so that a template that lacks one leaves the camera with its rig.
   const auto heading = std::ranges::find(_setup.angleParams, prevDir, &AngleParams::direction);
   if (heading == _setup.angleParams.end()) throw std::invalid_argument("The turn path has no angle for this heading.");
+  std::vector<Ref<TurnPathItem>> fitting = _setup.turnPathItems;
+  std::erase_if(fitting, [=](Ref<TurnPathItem> item) {
+    return item->isRight != turnRight || !(carMovingSpeed > item->minSpeed && carMovingSpeed <= item->maxSpeed);
+  });
+  const Ref<TurnPathItem> chosen = Extensions::RandomOne(fitting);
+  if (!chosen) throw std::invalid_argument("The turn path has no turn for this side and speed.");
+
   transform.SetPosition(road.transform.Position()).SetEulerAngles(kUp * static_cast<float>(heading->angle));
   Log::Info("<color=red>-----carMovingSpeed </color>{}", carMovingSpeed);
   CameraController::instance->SetCameraMode(CameraMode::None);
 
-  std::vector<Ref<TurnPathItem>> fitting = _setup.turnPathItems;
-  std::erase_if(fitting, [=](Ref<TurnPathItem> item) {
-    return item->isRight != turnRight || carMovingSpeed <= item->minSpeed || carMovingSpeed > item->maxSpeed;
-  });
-  _turnPathItem = Extensions::RandomOne(fitting);
+  _turnPathItem = chosen;
   const TurnPathItem& item = *_turnPathItem;
   item.gameObject.SetActive(true);
 

@@ -22,6 +22,7 @@ struct Variations {
 };
 
 Variations variations;
+const std::vector<std::string> turningSounds{"turn_sound 1", "turn_sound 2", "turn_sound 3"};
 PlayingSound highwayMusicAudio;
 PlayingSound coinSound1;
 PlayingSound coinSound2;
@@ -101,6 +102,8 @@ void AudioHandler::PlayDeffaultSounds() {
   PlayBackgroundMusic();
   PlayCityAmbient();
 }
+
+void AudioHandler::PlayCarTurnSound() { Effect(CoreExtensions::GetRandomItem(turningSounds)); }
 
 void AudioHandler::PlayCoinSound() {
   if (coinSound1.IsPlaying()) coinSound1.Stop();

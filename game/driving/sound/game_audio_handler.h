@@ -32,7 +32,7 @@ class AudioHandler final : public Component {
   static void PlayCarStartEngineSound() { Effect("car_turnon_and_go"); }
   static void PlayLongCarStartEngineSound() { Effect("car_long_turnon_and_go"); }
   static void PlayCarGasSound() { Effect("engine_boost3"); }
-  static void PlayCarTurnSound() { Effect("turn_sound " + Number(1, 3)); }
+  static void PlayCarTurnSound();
   static void PlayBreakSound() { Effect("brake"); }
   static void PlayCarBreakSound() { Effect("car_brake"); }
   static void PlayBeepSound() { Effect("car_signal" + Number(0, 2)); }

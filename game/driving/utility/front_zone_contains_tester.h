@@ -15,6 +15,9 @@ class FrontZoneContainsTester final : public Component {
   float sideDist = 10.f;
   float forwardDist = 20.f;
   Ref<const Transform> lastCustomTarget;
+  // Which box a scene tool would outline: the one ahead of this object, or the one of the last explicit origin.
+  bool drawGizmoFromCurrent = false;
+  bool drawGizmoFromCustomTarget = false;
 
  private:
   bool Contains(const Transform& main, Vec3 target);

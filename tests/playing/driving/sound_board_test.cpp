@@ -48,4 +48,23 @@ TEST_F(SoundBoard, CryingStopsHoweverOftenItWasStarted) {
   for (const char* cry : {"crying0", "crying1", "crying2"}) EXPECT_FALSE(AudioController::IsSoundPlaying(cry));
 }
 
+TEST_F(SoundBoard, EachStopEndsOnlyItsOwnLoop) {
+  const auto plays = [](const char* clip) { return AudioController::IsSoundPlaying(clip); };
+  Board::PlayPoliceSiren();
+  Board::PlayPoliceSirenLoop();
+  Board::StartHoseSound();
+  Board::PlayHighwayAmbient();
+  Board::StopPoliceSiren();
+  Board::StopHoseSound();
+  EXPECT_TRUE(plays("police_siren_long"));
+  EXPECT_FALSE(plays("police_siren_loop"));
+  EXPECT_FALSE(plays("water_from_hose"));
+
+  Board::PlayCityAmbient();
+  EXPECT_FALSE(plays("car_pass"));
+  EXPECT_TRUE(AudioController::IsSoundPlaying("street_ambient", StreamGroup::AMBIENT));
+  Board::PlayCityAmbient();
+  EXPECT_EQ(Playing(StreamGroup::AMBIENT), 1u);
+}
+
 }  // namespace

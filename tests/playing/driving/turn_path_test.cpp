@@ -44,6 +44,22 @@ TEST_F(AuthoredTurn, PlaysTheVariantForTheSpeedAndHandsTheCameraBack) {
   EXPECT_FALSE(root.ActiveSelf());
 }
 
+TEST_F(AuthoredTurn, AMissingAngleOrTurnIsRefusedBeforeTheCameraLeavesItsRig) {
+  GameObject& root = GameObject::Create("TurnPath");
+  auto& turn = root.Add<TurnPath>(TurnPath::Setup{{{270, Direction::W}}, {AddRightTurn(root, 0.f, 0.5f, 2.f)}});
+  const Road& junction = RoadAt({9, 22});
+  PlaceCar({10, 22}, Direction::W);
+  for (const auto& [heading, turnRight, speed] : {std::tuple{Direction::N, true, 0.3f},
+                                                  {Direction::W, false, 0.3f},
+                                                  {Direction::W, true, 0.f},
+                                                  {Direction::W, true, 0.6f},
+                                                  {Direction::W, true, std::nanf("")}}) {
+    EXPECT_THROW(turn.Move(Car(), heading, turnRight, junction, kZero, speed), std::invalid_argument)
+        << NameOf(heading) << " " << turnRight << " " << speed;
+    EXPECT_EQ(CameraController::instance->GetCameraMode(), CameraMode::City);
+  }
+}
+
 TEST_F(AuthoredTurn, TheCitysTurnsBringTheCarIntoTheRoadOnEitherSideFromEveryHeading) {
   const Road& junction = RoadAt({9, 22});
   const Transform& camera = Camera::Main()->transform;

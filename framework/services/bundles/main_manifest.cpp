@@ -126,7 +126,9 @@ void Unload() {
 }
 
 void UpdateAvailableLanguagesList(ManifestPtr manifest) {
-  if (manifest && HasState(BundlesManager::Settings()->manifest_state, ManifestLogic::CheckLanguages)) {
+  // The editor keeps the languages that it is set up with.
+  if (manifest && !LoadAssetBundle::IsEditor() &&
+      HasState(BundlesManager::Settings()->manifest_state, ManifestLogic::CheckLanguages)) {
     LumoSettings::Settings().available_languages = *GetAvailableInManifes(manifest);
   }
 }

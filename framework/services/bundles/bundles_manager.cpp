@@ -65,10 +65,6 @@ void ZeroSceneUnload(const std::string& scene) {
   PrepareNext();
 }
 
-void ReloadWhenFound(ManifestPtr manifest) {
-  if (manifest) ReloadAllBundlesAndScene();
-}
-
 }  // namespace
 
 BundlesSettingsData* Settings() {
@@ -116,7 +112,11 @@ void LoadAsync(int bundleIndex, BundleCallback completed) {
 
 void UpdateAndReloadAllBundles() {
   MainManifest::GetManifest(&MainManifest::UpdateAvailableLanguagesList, true);
-  MainManifest::GetManifest(&ReloadWhenFound, false);
+  MainManifest::GetManifest(static_cast<void (*)(ManifestPtr)>(&ReloadAllBundlesAndScene), false);
+}
+
+void ReloadAllBundlesAndScene(ManifestPtr manifest) {
+  if (manifest) ReloadAllBundlesAndScene();
 }
 
 void ReloadAllBundlesAndScene() {

@@ -70,6 +70,8 @@ void LoadAsync(int bundleIndex, BundleCallback completed);
 void UpdateAndReloadAllBundles();
 /// Loads every bundle that is loaded again, and then the current scene.
 void ReloadAllBundlesAndScene();
+/// The same, when there is a manifest.
+void ReloadAllBundlesAndScene(ManifestPtr manifest);
 
 /// An entry of the hidden menu.
 void AddReloadBundlesToHiddenMenu(RectTransform& parent);

@@ -20,8 +20,9 @@ using Platform::HttpRequest;
 /// For connecting and for the first response.
 constexpr float kRequestTimeoutSeconds = 30.f;
 constexpr double kStallSeconds = 35.0;
-/// Scaled.
+/// Scaled, so that a paused game does not retry.
 constexpr float kRetryPauseSeconds = 3.f;
+constexpr float kEditorRetryPauseSeconds = 0.5f;
 constexpr int kStatusNotFound = 404;
 
 void Report(std::string stage) {
@@ -51,6 +52,12 @@ void ShowWaitingPanel(Ref<WarningPanel>& panel, bool show) {
 }
 
 }  // namespace
+
+bool LoadAssetBundle::IsEditor() {
+  using enum Platform::RuntimePlatform;
+  const Platform::RuntimePlatform platform = Platform::Device().platform;
+  return platform == OSXEditor || platform == WindowsEditor;
+}
 
 bool LoadAssetBundle::IsEditorOrStandalone() {
   using enum Platform::RuntimePlatform;
@@ -105,6 +112,7 @@ LoadAssetBundle& LoadAssetBundle::Reset() {
   isDone = false;
   loadPrepared = false;
   _hasAnswered = false;
+  loaddedBundle.reset();
   return *this;
 }
 
@@ -114,12 +122,12 @@ bool LoadAssetBundle::StillShowDialog() const {
   return loadMode == LoadMode::LoadForNextScene && SceneLoaderBase::IsLoadingLevel();
 }
 
-float LoadAssetBundle::Progress() const { return isDone ? 1.f : _request ? _request->Progress() : 0.f; }
+float LoadAssetBundle::Progress() const { return isDone ? 1.f : load_operation ? load_operation->Progress() : 0.f; }
 
 void LoadAssetBundle::Dispose() {
   LoadableObject::Dispose();
   OnLoadDone.Clear();
-  ShowWaitingPanel(_networkPanel, false);
+  ShowWaitingPanel(network_panel, false);
 }
 
 BundlePtr LoadAssetBundle::Load() {
@@ -144,14 +152,15 @@ Routine LoadAssetBundle::GetInstruction() {
     co_return;
   }
 
-  const bool isCached = IsCached();
-  BundleLog::Info("Start Load: {} Cached: {}", identifier, BundleLog::Flag(isCached));
-  if (isCached) {
+  cached_version = IsCached();
+  BundleLog::Info("Start Load: {} Cached: {}", identifier, BundleLog::Flag(cached_version));
+  if (cached_version) {
     co_await NextFrame();
     if (isDone || TryLoadFromCache()) co_return;
+    cached_version = false;  // The copy was damaged, and is gone.
   }
 
-  BundleLog::Info("Is Cached: {} Cached: False", identifier);
+  BundleLog::Info("Is Cached: {} Cached: {}", identifier, BundleLog::Flag(cached_version));
   if (allow_wait_connection) {
     Routine connection = NetworkReachabilityHandler::WaitAllowLoading([this] { return StillWaitReachable(); },
                                                                       [this] { return StillShowDialog(); });
@@ -163,7 +172,7 @@ Routine LoadAssetBundle::GetInstruction() {
   }
   Report("Started");
   co_await Download();
-  _request.reset();
+  load_operation.reset();
 }
 
 bool LoadAssetBundle::TryLoadFromCache() {
@@ -175,9 +184,9 @@ bool LoadAssetBundle::TryLoadFromCache() {
 }
 
 Routine LoadAssetBundle::Download() {
-  _attemptsLeft = allowed_attempts;
+  attempts_left = allowed_attempts;
   while (!isDone) {
-    _request = std::make_unique<HttpRequest>(
+    load_operation = std::make_unique<HttpRequest>(
         HttpRequest::Setup{.url = isUsingAlternativeServer ? OnAlternativeServer(identifier) : identifier,
                            .timeoutSeconds = kRequestTimeoutSeconds,
                            .maxBytes = AssetBundle::kLargestBytes});
@@ -186,12 +195,12 @@ Routine LoadAssetBundle::Download() {
     co_await WatchRequest(stalled);
     if (isDone) co_return;
 
-    if (_request->Status() == kStatusNotFound) {
+    if (load_operation->Status() == kStatusNotFound) {
       co_await OnNotFound();
       co_return;
     }
     const bool serverFailed =
-        !stalled && !_request->Succeeded() && _request->Outcome() != HttpRequest::Result::Incomplete;
+        !stalled && !load_operation->Succeeded() && load_operation->Outcome() != HttpRequest::Result::Incomplete;
     if (serverFailed && hasAlternative) {
       UseAlternativeServer();
       continue;
@@ -199,10 +208,10 @@ Routine LoadAssetBundle::Download() {
 
     const std::optional<std::string> error = stalled ? "Timeout" : TakeDownload();
     if (!error || IsBreakOnError(*error)) co_return;
-    _request.reset();
+    load_operation.reset();
     // A load that does not wait for the network is in more of a hurry, and counts each failure twice.
-    if ((!allow_wait_connection || IsEditorOrStandalone()) && IsBreakOnError(_lastError)) co_return;
-    co_await Seconds(kRetryPauseSeconds);
+    if ((!allow_wait_connection || IsEditorOrStandalone()) && IsBreakOnError(last_error)) co_return;
+    co_await Seconds(IsEditor() ? kEditorRetryPauseSeconds : kRetryPauseSeconds);
   }
 }
 
@@ -212,13 +221,13 @@ Routine LoadAssetBundle::WatchRequest(bool& stalled) {
   do {
     co_await NextFrame();
     if (isDone) co_return;
-    const std::uint64_t bytesBefore = std::exchange(bytes, _request->DownloadedBytes());
+    const std::uint64_t bytesBefore = std::exchange(bytes, load_operation->DownloadedBytes());
     if (bytes != bytesBefore) lastMoved = Time::PreciseRealNow();
-    stalled = !_request->IsDone() && Time::PreciseRealNow() - lastMoved > kStallSeconds;
-    if (stalled) _request->Abort();
-    if (content_length == 0) content_length = static_cast<std::int64_t>(_request->ContentLength().value_or(0));
+    stalled = !load_operation->IsDone() && Time::PreciseRealNow() - lastMoved > kStallSeconds;
+    if (stalled) load_operation->Abort();
+    if (content_length == 0) content_length = static_cast<std::int64_t>(load_operation->ContentLength().value_or(0));
     HandleNotReachableMessage();
-  } while (!_request->IsDone());
+  } while (!load_operation->IsDone());
 }
 
 Routine LoadAssetBundle::OnNotFound() {
@@ -228,13 +237,13 @@ Routine LoadAssetBundle::OnNotFound() {
   }
   content_length = 0;  // It was the error page's, and would bring the toast back.
   ServiceMessage::Hide(0.f);
-  Report("Not found " + _request->Url());
+  Report("Not found " + load_operation->Url());
   WarningPanel::ShowUpdateApplication();
   while (!isDone) co_await NextFrame();
 }
 
 std::optional<std::string> LoadAssetBundle::TakeDownload() {
-  const HttpRequest& request = *_request;
+  const HttpRequest& request = *load_operation;
   if (request.Outcome() == HttpRequest::Result::Incomplete) {
     Report("Not fully downloaded");
     BundleLog::Info("Bundle was loaded not fully: {}:{}/{}", request.Url(), request.DownloadedBytes(), content_length);
@@ -255,13 +264,13 @@ std::optional<std::string> LoadAssetBundle::TakeDownload() {
 bool LoadAssetBundle::IsBreakOnError(std::string error) {
   if (error.empty()) error = "Skip on lost connection";
   BundleLog::Error("Load error: {}. URL: {}", error, identifier);
-  if (error != _lastError) Report(error);
-  if (_attemptsLeft <= 0) {
+  if (error != last_error) Report(error);
+  if (attempts_left <= 0) {
     GiveUp();
     return true;
   }
-  BundleLog::Info("Attempts left:{}", --_attemptsLeft);
-  _lastError = std::move(error);
+  BundleLog::Info("Attempts left:{}", --attempts_left);
+  last_error = std::move(error);
   return false;
 }
 
@@ -273,16 +282,17 @@ void LoadAssetBundle::UseAlternativeServer() {
 }
 
 void LoadAssetBundle::HandleNotReachableMessage() {
-  if (_lastError.empty()) ShowWaitingPanel(_networkPanel, SceneLoaderBase::IsLoadingLevel() && !IsReachable());
+  if (last_error.empty()) ShowWaitingPanel(network_panel, SceneLoaderBase::IsLoadingLevel() && !IsReachable());
 }
 
-void LoadAssetBundle::HandleWaitServerConnection(bool isShow) { ShowWaitingPanel(_serverPanel, isShow); }
+void LoadAssetBundle::HandleWaitServerConnection(bool isShow) { ShowWaitingPanel(server_panel, isShow); }
 
 void LoadAssetBundle::GiveUp() { BreakLoad(BundleCache::LoadAnyVersion(identifier)); }
 
 void LoadAssetBundle::BreakLoad(BundlePtr bundle) {
   ServiceMessage::Hide(0.f);
-  ShowWaitingPanel(_networkPanel, false);
+  ShowWaitingPanel(network_panel, false);
+  if (bundle) loaddedBundle = bundle;
   OnLoadDoneReturn(std::move(bundle));
 }
 

@@ -30,6 +30,7 @@ class LoadAssetBundle : public LoadableObject {
   /// Once the first server has failed, every load of the run uses the other.
   static inline bool isUsingAlternativeServer = false;
 
+  static bool IsEditor();
   static bool IsEditorOrStandalone();
 
   explicit LoadAssetBundle(std::string url);
@@ -58,6 +59,8 @@ class LoadAssetBundle : public LoadableObject {
   const std::string& BundleUrl() const { return identifier; }
   bool IsCached() const;
   bool HasBegun() const { return loadPrepared; }
+  /// The bundle that the load delivered, if any.
+  const BundlePtr& LoadedBundle() const { return loaddedBundle; }
   /// Unlike `IsDone`, true already while the callbacks run.
   bool HasEnded() const { return isDone || _hasAnswered; }
   bool StillWaitReachable() const { return allow_wait_connection && !isDone; }
@@ -76,6 +79,8 @@ class LoadAssetBundle : public LoadableObject {
 
  protected:
   Routine GetInstruction() override;
+  /// What was loaded from it stays.
+  void ReleaseBundle() { loaddedBundle.reset(); }
   /// Whether an archive is fit to replace the cached one.
   virtual bool IsUsable(const AssetBundle& /*bundle*/) const { return true; }
 
@@ -96,12 +101,15 @@ class LoadAssetBundle : public LoadableObject {
   void BreakLoad(BundlePtr bundle);
   void OnLoadDoneReturn(BundlePtr bundle);
 
-  int _attemptsLeft = kDefaultAttempts;
-  std::string _lastError;
+  int attempts_left = kDefaultAttempts;
+  std::string last_error;
+  /// The version asked for was in the cache when the load began.
+  bool cached_version = false;
+  BundlePtr loaddedBundle;
+  std::unique_ptr<Platform::HttpRequest> load_operation;
+  Ref<WarningPanel> network_panel;
+  Ref<WarningPanel> server_panel;
   bool _hasAnswered = false;
-  std::unique_ptr<Platform::HttpRequest> _request;
-  Ref<WarningPanel> _networkPanel;
-  Ref<WarningPanel> _serverPanel;
 };
 
 }  // namespace Lumo::AssetBundles

@@ -39,8 +39,8 @@ void LocalizationBundles::InitMainManifest(ManifestPtr manifest) {
 }
 
 void LocalizationBundles::InitLanguage(Language required_lang) {
-  if (required_lang == _targetLang) return;
-  if (_targetLang != Language::None) LanguageBundle().AbortLoad();
+  if (required_lang == target_lang) return;
+  if (target_lang != Language::None) LanguageBundle().AbortLoad();
 
   const Language main = Languages::GetMainLanguage();
   const bool hasManifest = MainManifest::GetState() == MainManifest::State::Loaded;
@@ -61,28 +61,30 @@ void LocalizationBundles::InitLanguage(Language required_lang) {
   LanguageBundle()
       .SetTargetLang(required_lang)
       .OnNextLoad({this, &LocalizationBundles::OnLanguageBundle})
+      // The calls after it prepare the load again, which gives it the bundle's own attempts.
+      .AllowRestartAfterError(mustExist)
       .AllowUpdateApp(mustExist)
       .WaitNetworkReachable(WaitsForNetwork())
       .LoadOnZeroScene();
 }
 
 void LocalizationBundles::SetTarget(Language lang) {
-  _targetLang = lang;
+  target_lang = lang;
   OnTargetChanged(lang);
 }
 
 Language LocalizationBundles::GetLoadedLang() const {
-  return _targetLang == Language::None ? Languages::DetectLanguage(true) : _targetLang;
+  return target_lang == Language::None ? Languages::DetectLanguage(true) : target_lang;
 }
 
 void LocalizationBundles::OnLanguageBundle(BundlePtr loaded_bundle) {
-  if (loaded_bundle) return LoadAudioAsync(std::move(loaded_bundle), _targetLang);
+  if (loaded_bundle) return LoadAudioAsync(std::move(loaded_bundle), target_lang);
   if (BundlesManager::Settings()->debug_mode)
     LumoDebugExtensions::Warning(LumoDebug::Localization, "InitLanguage failure - AssetBundle is null!");
   if (loaded_lang != Language::None) return;
   const Language main = Languages::GetMainLanguage();
-  if (_targetLang == main) return SetReadyLanguage(main, false);
-  _targetLang = Language::None;
+  if (target_lang == main) return SetReadyLanguage(main, false);
+  target_lang = Language::None;
   InitLanguage(main);
 }
 
@@ -103,7 +105,7 @@ Routine LocalizationBundles::LoadClips(BundlePtr bundle, Language lang) {
   const Ref<LocalizationBundles> self = this;
   co_await NextFrame();
   const bool localized = lang != Language::None;
-  if (self && (!localized || lang == _targetLang)) BufferClips(bundle->LoadAllClips(), localized);
+  if (self && (!localized || lang == target_lang)) BufferClips(bundle->LoadAllClips(), localized);
 }
 
 void LocalizationBundles::BufferClips(const std::vector<AudioClipPtr>& clips, bool localized) {
@@ -115,7 +117,7 @@ void LocalizationBundles::BufferClips(const std::vector<AudioClipPtr>& clips, bo
     sounds.clear();
     for (const AudioClipPtr& clip : clips) AddSound(clip, sounds);
   }
-  if (localized) SetReadyLanguage(_targetLang, true);
+  if (localized) SetReadyLanguage(target_lang, true);
 }
 
 void LocalizationBundles::LanguageBundleFreeMemory() {

@@ -23,11 +23,13 @@ class LocalizationBundles final : public Localization::LocalizationStorage {
   void InitLanguage() override {}
   void InitLanguage(Languages::Language required_lang) override;
   Languages::Language GetLoadedLang() const override;
-  bool IsLanguageReady() const override { return _targetLang == loaded_lang && LocalizationStorage::IsLanguageReady(); }
+  bool IsLanguageReady() const override { return target_lang == loaded_lang && LocalizationStorage::IsLanguageReady(); }
 
   void LanguageBundleFreeMemory();
 
   Event<Languages::Language> OnTargetChanged;
+  /// Asked for, and loading or in force.
+  Languages::Language target_lang = Languages::Language::None;
 
  private:
   void InitMainManifest(ManifestPtr manifest);
@@ -38,8 +40,6 @@ class LocalizationBundles final : public Localization::LocalizationStorage {
   void LoadAudioAsync(BundlePtr bundle, Languages::Language lang);
   Routine LoadClips(BundlePtr bundle, Languages::Language lang);
   void BufferClips(const std::vector<AudioClipPtr>& clips, bool localized);
-
-  Languages::Language _targetLang = Languages::Language::None;
 };
 
 }  // namespace Lumo::AssetBundles

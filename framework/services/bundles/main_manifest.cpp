@@ -1,5 +1,6 @@
 #include "framework/services/bundles/main_manifest.h"
 
+#include "framework/core/deferred/next_frame_call.h"
 #include "framework/core/settings/lumo_settings.h"
 #include "framework/core/utility/utils.h"
 #include "framework/services/bundles/bundles_manager.h"
@@ -41,6 +42,12 @@ bool LoadManifestBundle::IsUsable(const AssetBundle& bundle) const {
 void LoadManifestBundle::OnBundleLoadDone(BundlePtr bundle) {
   _manifest = bundle ? bundle->LoadAsset<ManifestPtr>(kManifestAsset) : nullptr;
   std::exchange(_onManifestLoaded, {})(_manifest);
+  // Only the manifest is needed from now on; the archive it came in can go.
+  if (bundle) {
+    NextFrameCall::Add([load = weak_from_this()] {
+      if (const auto self = load.lock()) static_cast<LoadManifestBundle&>(*self).ReleaseBundle();
+    });
+  }
 }
 
 namespace MainManifest {
@@ -98,6 +105,8 @@ std::shared_ptr<LoadManifestBundle> GetManifest(ManifestCallback result_call, bo
   return download;
 }
 
+void CallResult::Call() const { callback(instance); }
+
 State GetState() { return manifest_state; }
 
 bool IsEnabledManifestLogic() {
@@ -117,7 +126,9 @@ void Unload() {
 }
 
 void UpdateAvailableLanguagesList(ManifestPtr manifest) {
-  if (manifest && HasState(BundlesManager::Settings()->manifest_state, ManifestLogic::CheckLanguages)) {
+  // The editor keeps the languages that it is set up with.
+  if (manifest && !LoadAssetBundle::IsEditor() &&
+      HasState(BundlesManager::Settings()->manifest_state, ManifestLogic::CheckLanguages)) {
     LumoSettings::Settings().available_languages = *GetAvailableInManifes(manifest);
   }
 }

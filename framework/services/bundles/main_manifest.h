@@ -38,6 +38,13 @@ enum class State : std::uint8_t { Empty = 0, Unloaded = 1, Loaded = 2, NotFound 
 inline constexpr std::string_view lastManifestCachePref = "MainManifestCacheVersion";
 inline constexpr std::string_view timeCheckManifestPref = "MainManifestLastTime";
 
+/// One callback, kept to be answered later with the manifest of that moment.
+struct CallResult {
+  void Call() const;
+
+  ManifestCallback callback;
+};
+
 /// Calls back at once when the answer is known, and otherwise gives the download that will. Throws for an empty
 /// callback.
 std::shared_ptr<LoadManifestBundle> GetManifest(ManifestCallback result_call, bool force_up_version);

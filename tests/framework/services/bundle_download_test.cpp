@@ -128,6 +128,26 @@ TEST_F(BundleDownload, ALoadThatDoesNotWaitForTheNetworkCountsFailuresTwiceAndSk
   EXPECT_EQ(Finish(*patient), "1");
 }
 
+TEST_F(BundleDownload, OnADesktopAFailureCountsTwiceAndOnlyTheEditorRetriesSooner) {
+  using enum Platform::RuntimePlatform;
+  const struct {
+    Platform::RuntimePlatform platform;
+    bool isDoneInTwoSeconds;
+  } cases[] = {{WindowsEditor, true}, {OSXEditor, true}, {WindowsPlayer, false}, {Android, false}};
+  server.Answer(PathOf("toys"), {.status = 503});
+  for (const auto& [platform, isDoneInTwoSeconds] : cases) {
+    Platform::Device().platform = platform;
+    const int before = RequestsFor("toys");
+    const auto load = MakeLoad(1);
+    load->AllowRestartAfterError(2).LoadAsync();
+    EXPECT_EQ(RunOnlineUntil([&load] { return load->IsDone(); }, 2.f), isDoneInTwoSeconds) << int(platform);
+    ASSERT_TRUE(RunOnlineUntil([&load] { return load->IsDone(); }));
+    const bool isDesktop = platform != Android;
+    EXPECT_EQ(RequestsFor("toys") - before, isDesktop ? 2 : 3) << int(platform);
+    EXPECT_EQ(TakeErrors("|Code:503"), 3) << int(platform);
+  }
+}
+
 TEST_F(BundleDownload, TheFirstFailureSwitchesTheRunToTheAlternativeServer) {
   LocalServer spare;
   BundlesManager::Settings()->global_bundle_storage_alernativePath = spare.Url();

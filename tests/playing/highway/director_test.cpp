@@ -94,3 +94,21 @@ TEST_F(Director, PlacesAreDrawnAmongThoseFarEnoughAway) {
   Highway().LaunchCrossroadMonster(-1);
   EXPECT_FALSE(Highway().funElementIsActive) << "no spot is ahead";
 }
+
+TEST_F(Director, BackInTheCityTheSegmentsStayWhereTheyAre) {
+  LayExit();
+  DriveBackToCity(child);
+  ASSERT_FALSE(IsCarOnHighway());
+  // As the mission flow does after a visit; the segments report the car again.
+  Highway().ResetHighwayDefaultSettings();
+  std::vector<Vec3> laid;
+  for (const Ref<Looper> segment : FindComponents<Looper>()) laid.push_back(segment->transform.Position());
+  // Carried, since the car would not drive there in the city.
+  for (float z = kStartPoint.z; z < kStartPoint.z + 2.f * kSegmentLength; z += 2.f) {
+    Car().transform.SetPosition({0.f, CarController::kDrivingHeight, z});
+    child.WaitFrames(2);
+  }
+  std::vector<Vec3> after;
+  for (const Ref<Looper> segment : FindComponents<Looper>()) after.push_back(segment->transform.Position());
+  EXPECT_EQ(after, laid);
+}

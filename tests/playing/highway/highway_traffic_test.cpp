@@ -67,6 +67,33 @@ TEST_F(HighwayTraffic, NothingOfOneUseReachesTheNext) {
   EXPECT_LT(car.currentMoveSpeed, -4.f);
 }
 
+TEST_F(HighwayTraffic, PassingCarSlowerThanThePlayerAppearsAhead) {
+  for (const bool isPlayerFast : {false, true}) {
+    Traffic().SetTraficEnableState(false, true);
+    if (isPlayerFast) Hold(0.f, 1.f, 2.f);
+    ASSERT_EQ(Car().GetCurrentSpeed() > 6.f, isPlayerFast) << "the drawn speeds are 4.25 to 5.75";
+    Traffic().GenerateCar(false);
+    const float z = Traffic().gameObject.GetInChildren<CarAutopilot>()->transform.Position().z;
+    const Ref<Transform> edge = isPlayerFast ? Traffic().frontEdgePosition : Traffic().backEdgePosition;
+    EXPECT_NEAR(z, edge->Position().z - (isPlayerFast ? 0.5f : 0.f), 0.01f) << isPlayerFast;
+  }
+}
+
+TEST_F(HighwayTraffic, DashThatMeetsASlowerCarStillEndsAtTheBaseSpeed) {
+  CarAutopilot& car = Spawn(Line::Right, 15.f);
+  car.OnCarInFront(GameObject::Create("FastZone").SetTag(Tags::kHighwayFastZone));
+  child.WaitFrames(5);
+  ASSERT_EQ(car.currentState, CarAutopilot::State::Accelerating);
+  CarAutopilot& slower = Spawn(Line::Right, 60.f);
+  slower.currentMoveSpeed = 1.f;
+  car.OnCarInFront(slower.gameObject);
+  child.Wait(6.f);
+  EXPECT_EQ(car.currentState, CarAutopilot::State::Slowed) << "during the hold";
+  child.Wait(2.f);
+  EXPECT_EQ(car.currentState, CarAutopilot::State::Moving);
+  EXPECT_EQ(car.currentMoveSpeed, 5.f);
+}
+
 TEST_F(HighwayTraffic, SpawnIsSkippedWhereACarStandsOrNoneIsToBeHad) {
   Traffic().GenerateCar(true);
   Traffic().GenerateCar(true);

@@ -57,7 +57,9 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
   Platform::Calendar::SetClock(
       [index] { return kFirstStart + hours(index) + floor<milliseconds>(duration<double>(Time::PreciseRealNow())); });
 
-  Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index, .shotsFolder = options.shotsFolder};
+  Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index,
+                         .shotsFolder = options.shotsFolder,
+                         .drawsEveryFrame = options.drawsEveryFrame};
   alarm(kStuckFrameSeconds);
   if (run.prepare) run.prepare(setup);
   Player child(setup);

@@ -25,6 +25,8 @@ class Scenario {
     /// Empty for a fresh temporary one.
     std::string home;
     std::string shotsFolder;
+    /// Draws every frame, as a device does, though only shots are kept. The run is the same as without.
+    bool drawsEveryFrame = false;
   };
 
   Scenario(std::string name, std::vector<Run> runs);

@@ -9,14 +9,9 @@
 namespace Platform::Folders {
 namespace {
 
-struct Choices {
-  std::string home;
-  std::string assets;
-};
-
-Choices& Chosen() {
-  static auto* choices = new Choices;
-  return *choices;
+std::string& ChosenHome() {
+  static auto* home = new std::string;
+  return *home;
 }
 
 std::string UserHome() {
@@ -42,20 +37,16 @@ std::string FindAssets() {
 }  // namespace
 
 std::string Data() {
-  return Chosen().home.empty() ? XdgFolder("XDG_DATA_HOME", "/.local/share") : Chosen().home + "/data";
+  return ChosenHome().empty() ? XdgFolder("XDG_DATA_HOME", "/.local/share") : ChosenHome() + "/data";
 }
 
-std::string Cache() {
-  return Chosen().home.empty() ? XdgFolder("XDG_CACHE_HOME", "/.cache") : Chosen().home + "/cache";
-}
+std::string Cache() { return ChosenHome().empty() ? XdgFolder("XDG_CACHE_HOME", "/.cache") : ChosenHome() + "/cache"; }
 
 std::string Assets() {
   static const std::string found = FindAssets();
-  return Chosen().assets.empty() ? found : Chosen().assets;
+  return found;
 }
 
-void SetHome(std::string home) { Chosen().home = std::move(home); }
-
-void SetAssets(std::string folder) { Chosen().assets = std::move(folder); }
+void SetHome(std::string home) { ChosenHome() = std::move(home); }
 
 }  // namespace Platform::Folders

@@ -14,6 +14,5 @@ std::string Assets();
 
 /// Keeps data and cache in the sub folders "data" and "cache" of `home` instead. Call it before anything is read.
 void SetHome(std::string home);
-void SetAssets(std::string folder);
 
 }  // namespace Platform::Folders

@@ -145,8 +145,6 @@ struct HttpRequest::Transfer {
 
 HttpRequest::HttpRequest(Setup setup) : _transfer(std::make_unique<Transfer>(std::move(setup))) {}
 
-HttpRequest::HttpRequest(std::string url) : HttpRequest(Setup{.url = std::move(url)}) {}
-
 HttpRequest::~HttpRequest() = default;
 
 HttpRequest::Result HttpRequest::Outcome() const { return _transfer->result; }

@@ -34,7 +34,6 @@ class HttpRequest {
   };
 
   explicit HttpRequest(Setup setup);
-  explicit HttpRequest(std::string url);
   ~HttpRequest();
 
   Result Outcome() const;

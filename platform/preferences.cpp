@@ -85,10 +85,6 @@ void SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void SetString(std::string_view key, std::string_view value) { Set(key, value); }
 
-void DeleteKey(std::string_view key) {
-  if (TheStore().values.erase(std::string(key)) > 0) TheStore().changed = true;
-}
-
 void DeleteAll() {
   TheStore().values = json::object();
   TheStore().changed = true;

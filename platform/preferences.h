@@ -15,7 +15,6 @@ bool HasKey(std::string_view key);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
-void DeleteKey(std::string_view key);
 void DeleteAll();
 
 /// Stores the changes in the background. Cheap enough for every coin.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/models/kit/kit.h"
+#include "game/driving/utility/tags.h"
 #include "game/missions/fire/fire_car_crane.h"
 
 namespace Content::Fire {
@@ -70,7 +71,7 @@ Model Turntable() {
 }
 
 Transform& AddSlidingSection(GameObject& parent, std::string name, const SectionStyle& style, Vec3 place) {
-  return parent.CreateChild(std::move(name), place).Add<Telescope>(&style).transform;
+  return parent.CreateChild(std::move(name), place).SetTag(Tags::kLadder).Add<Telescope>(&style).transform;
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ void AddCrane(GameObject& truck, const Cars::CarDesign& design) {
   const Vec3 place{0.f, std::max(design.deck->y, design.size.y - kPivotHeight + kFirst.railHeight),
                    kBaseFromTail - design.size.z / 2.f};
   GameObject& base = AddPart(truck, "Crane", kTurntable, place);
-  GameObject& first = AddPart(base, "FirstLadder", kFirstSection, FireCarCrane::kFirstSectionPlace);
+  GameObject& first =
+      AddPart(base, "FirstLadder", kFirstSection, FireCarCrane::kFirstSectionPlace).SetTag(Tags::kLadder);
   Transform& second = AddSlidingSection(first, "SecondLadder", kSecond, FireCarCrane::kSecondSectionPlace);
   Transform& third = AddSlidingSection(second.gameObject, "ThirdLadder", kThird, FireCarCrane::kThirdSectionPlace);
   Transform& top = third.gameObject.CreateChild("LadderTop", kForward * kSectionLength).transform;

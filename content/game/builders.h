@@ -9,6 +9,8 @@ namespace Content {
 void BuildRoadGrid(GameCast& cast);
 void BuildPlayerCar(GameCast& cast);
 void BuildCameraRig(GameCast& cast);
+/// The authored turns for car and camera, pooled: nothing in the game plays them.
+void BuildTurnPaths(GameCast& cast);
 void BuildSky(GameCast& cast);
 void BuildJoystick(GameCast& cast);
 
@@ -20,6 +22,8 @@ void BuildObstacles(GameCast& cast);
 // The display and the tutorial.
 void BuildHud(GameCast& cast);
 void BuildTutorial(GameCast& cast);
+/// A developers' panel that plays the cut-scenes, to hear their sounds alone.
+void BuildSoundTest(GameCast& cast);
 
 // People and traffic.
 void BuildPeople(GameCast& cast);

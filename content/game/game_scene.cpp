@@ -26,12 +26,14 @@ void BuildGameScene(const Tuning& tuning) {
   // The car and what follows it.
   BuildPlayerCar(cast);
   BuildCameraRig(cast);
+  BuildTurnPaths(cast);
   BuildSky(cast);
 
   // The display, from back to front.
   BuildJoystick(cast);
   BuildCoinCounter(cast);
   BuildHud(cast);
+  BuildSoundTest(cast);
 
   // What lies on the roads.
   BuildPickUps(cast);

@@ -7,7 +7,6 @@
 namespace Content::Ui {
 namespace {
 
-constexpr Vec2 kReferenceScreen{1280.f, 720.f};
 /// The kit is drawn at twice its size, for dense screens.
 constexpr float kKitUnitsPerPixel = 0.5f;
 constexpr Color kDusk = Color::Hex(0x1B2050, 0.62f);
@@ -77,7 +76,7 @@ Widget ScreenCanvas(std::string name, int sortingOrder) {
 }
 
 Widget ScreenCanvas(GameObject& object, int sortingOrder) {
-  object.Add<Canvas>(RenderMode::ScreenSpaceOverlay, sortingOrder).SetReferenceResolution(kReferenceScreen);
+  object.Add<Canvas>(RenderMode::ScreenSpaceOverlay, sortingOrder).SetReferenceResolution(Widget::kReferenceScreen);
   const auto hasEventSystem = [](const Transform* root) { return bool(root->gameObject.Get<EventSystem>()); };
   if (std::ranges::none_of(object.GetScene().Roots(), hasEventSystem)) {
     GameObject::Create("EventSystem").Add<EventSystem>();

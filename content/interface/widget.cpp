@@ -30,6 +30,34 @@ class IdleMotion final : public Component {
   float _seconds = 0.f;
 };
 
+class HeightShare final : public Component {
+ public:
+  explicit HeightShare(float width) : _width(width) {}
+
+ private:
+  void OnEnable() override { Fit(); }
+  // Late, after whatever resized the screen or showed the window in this frame.
+  void LateUpdate() override { Fit(); }
+
+  // It looks at the transform itself rather than at what it did last, so that it stays in charge of the scale.
+  void Fit() {
+    const Transform* parent = transform.Parent();
+    if (!parent) return;
+    const Vec2 room = RectTransform::Of(parent->gameObject).Size();
+    const float across = (room.x - 2.f * Widget::kScreenMargin.x) / _width;
+    const float zoom = std::max(1.f, std::min(room.y / Widget::kReferenceScreen.y, across));
+    RectTransform& rect = RectTransform::Of(gameObject);
+    const bool fits = rect.AnchorMin() == Vec2(0.f) && rect.AnchorMax() == Vec2(1.f) &&
+                      Distance(rect.Size() * zoom, room) < kTolerance && transform.LocalScale() == Vec3(zoom);
+    if (fits) return;
+    transform.SetLocalScale(zoom);
+    rect.Stretch().SetSizeDelta(room / zoom - room);
+  }
+
+  static constexpr float kTolerance = 0.01f;
+  float _width;
+};
+
 }  // namespace
 
 Widget Widget::At(Anchor anchor, float x, float y) const {
@@ -51,6 +79,11 @@ Widget Widget::Fill(Vec2 margin) const {
 
 Widget Widget::Sized(Vec2 size) const {
   rect.SetSize(size);
+  return *this;
+}
+
+Widget Widget::KeepingHeightShare(float width) const {
+  if (!object.Get<HeightShare>()) object.Add<HeightShare>(width);
   return *this;
 }
 

@@ -18,6 +18,7 @@ namespace Content::Ui {
 /// its own middle.
 class Widget {
  public:
+  static constexpr Vec2 kReferenceScreen{1280.f, 720.f};
   static constexpr Vec2 kScreenMargin{24.f, 24.f};
 
   Widget(GameObject& target) : object(target), rect(RectTransform::Of(target)) {}
@@ -30,6 +31,10 @@ class Widget {
   /// Stretches it over the parent but for a margin on each side.
   Widget Fill(Vec2 margin = {}) const;
   Widget Sized(Vec2 size) const;
+  /// For a widget that fills its parent, such as a window's backdrop. A screen taller than 16:9 has more units up and
+  /// down, which would leave a window and its buttons a smaller share of its height; this magnifies what the widget
+  /// holds to keep that share, as far as `width` units still fit across. It takes over the widget's scale.
+  Widget KeepingHeightShare(float width) const;
   /// Anticlockwise.
   Widget Turned(float degrees) const;
   Widget Mirrored() const;

@@ -66,10 +66,14 @@ void AddAskingAnimals(Widget panel) {
 }
 
 void BuildDialog(GameObject& root) {
+  // The animals stand beside the panel.
+  constexpr float kWidthWithAnimals = 1200.f;
   const Widget dusk = Plate(ScreenCanvas(root, kSortingOrder), "Dusk", Palette::kInk);
   dusk.Add<PanelScript>(PanelScript::Setup{.order = kViewOrder});
 
-  const Widget panel = Panel(dusk, "Panel", {860.f, 560.f}).At(0.f, -16.f);
+  // The dusk's scale shows and hides it.
+  const Widget stage = Group(dusk, "Stage").KeepingHeightShare(kWidthWithAnimals);
+  const Widget panel = Panel(stage, "Panel", {860.f, 560.f}).At(0.f, -16.f);
   Ribbon(panel, "Title", "", 660.f)
       .Child("Text")
       .Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = "rate_title"});

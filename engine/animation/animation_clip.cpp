@@ -37,17 +37,6 @@ AnimationClip& AnimationClip::Scale(std::string path, Curve<Vec3> factors) {
   return *this;
 }
 
-AnimationClip& AnimationClip::Show(std::string path, const Curve<bool>& states) {
-  // Two keys at one time make a step.
-  Curve<float> steps;
-  for (const Keyframe<bool>& state : states) {
-    if (!steps.empty()) steps.push_back({state.time, steps.back().value});
-    steps.push_back({state.time, state.value ? 1.f : 0.f});
-  }
-  return Drive(std::move(path), std::move(steps),
-               [](GameObject& object, float value) { object.SetActive(value > 0.f); });
-}
-
 AnimationClip& AnimationClip::Drive(std::string path, Curve<float> values,
                                     std::function<void(GameObject&, float)> set) {
   valueTracks.push_back({std::move(path), std::move(values), std::move(set)});

@@ -55,8 +55,6 @@ struct AnimationClip {
   AnimationClip& Move(std::string path, Curve<Vec3> offsets);
   AnimationClip& Turn(std::string path, Curve<Vec3> angles);
   AnimationClip& Scale(std::string path, Curve<Vec3> factors);
-  /// Switches an object on and off at the given times. It stays as the clip leaves it.
-  AnimationClip& Show(std::string path, const Curve<bool>& states);
   /// Drives any number, such as an opacity. It stays as the clip leaves it.
   AnimationClip& Drive(std::string path, Curve<float> values, std::function<void(GameObject&, float)> set);
   /// An event, raised once each time that playing passes it.

@@ -26,18 +26,6 @@ Timeline& AddClip(Timeline& timeline, Kind prototype, float start, float end) {
   return timeline.Add(track);
 }
 
-class Activation final : public Playable {
- public:
-  explicit Activation(Ref<GameObject> object) : _object(object) {}
-  void OnPlay() override { _object->SetActive(true); }
-  void OnStop() override {
-    if (_object) _object->SetActive(false);
-  }
-
- private:
-  Ref<GameObject> _object;
-};
-
 class Animation final : public Playable {
  public:
   Animation(Transform& root, AnimationClip clip) : _poser(root), _clip(std::move(clip)) {}
@@ -86,10 +74,6 @@ class Call final : public Playable {
 };
 
 }  // namespace
-
-Timeline& Timeline::Activate(Ref<GameObject> object, float start, float end) {
-  return AddClip(*this, Activation(object), start, end);
-}
 
 Timeline& Timeline::Animate(Ref<GameObject> root, AnimationClip clip, float start) {
   const float end = clip.loops ? duration : start + clip.length;
@@ -164,7 +148,6 @@ void Director::Stop() {
       (*performance)->playable->OnTimelineStop();
     });
   }
-  OnStopped(*this);
 }
 
 void Director::Animate() {

@@ -73,8 +73,6 @@ struct Timeline {
 
   Timeline(std::string timelineName, float seconds) : name(std::move(timelineName)), duration(seconds) {}
 
-  /// The object is active from `start` to `end`, and inactive once that is over or the cut-scene stops.
-  Timeline& Activate(Ref<GameObject> object, float start, float end);
   /// Plays the clip on `root` from `start`. Its last pose holds until the cut-scene stops, when it is taken back.
   Timeline& Animate(Ref<GameObject> root, AnimationClip clip, float start = 0.f);
   /// Cuts to `first` at `start` and glides to `last`.
@@ -103,9 +101,6 @@ class Director final : public Component {
 
   bool IsUnscaled() const { return _isUnscaled; }
   void SetUnscaled(bool unscaled) { _isUnscaled = unscaled; }
-
-  /// At the end and on a skip.
-  Event<Director&> OnStopped;
 
  private:
   struct Performance;

@@ -96,7 +96,6 @@ Vec2 PointerPosition() { return pointerPosition; }
 
 bool KeyPressed(Key key) { return changedKeys[Bit(key)] && KeyHeld(key); }
 bool KeyHeld(Key key) { return heldKeys[Bit(key)]; }
-bool KeyReleased(Key key) { return changedKeys[Bit(key)] && !KeyHeld(key); }
 
 void SetWantsText(bool wanted) { wantsText = wanted; }
 bool WantsText() { return wantsText; }

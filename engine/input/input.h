@@ -37,7 +37,6 @@ Vec2 PointerPosition();
 // A phone has no keyboard: Escape is the back key, and the other keys are seen only in a development build.
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
-bool KeyReleased(Key key);
 
 /// While this is on, typing is collected for `TypedText` and the application should show a keyboard if it has one.
 void SetWantsText(bool wanted);

@@ -35,6 +35,5 @@ void Seed(std::uint64_t seed) { stream = RandomStream(seed); }
 int Range(int low, int high) { return stream.Range(low, high); }
 float Range(float low, float high) { return stream.Range(low, high); }
 float Value() { return stream.Value(); }
-Vec3 InsideUnitSphere() { return stream.InsideUnitSphere(); }
 
 }  // namespace Random

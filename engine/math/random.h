@@ -31,6 +31,5 @@ void Seed(std::uint64_t seed);
 int Range(int low, int high);
 float Range(float low, float high);
 float Value();
-Vec3 InsideUnitSphere();
 
 }  // namespace Random

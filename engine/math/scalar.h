@@ -55,8 +55,6 @@ inline float DeltaAngle(float from, float to) {
   return turn > 180.f ? turn - 360.f : turn;
 }
 
-inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
 inline bool Approximately(float a, float b) {
   return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
 }

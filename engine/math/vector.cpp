@@ -84,11 +84,6 @@ float Angle(Quat a, Quat b) {
   return Degrees(2.f * std::atan2(Length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w)));
 }
 
-Quat RotateTowards(Quat current, Quat target, float maxAngle) {
-  const float angle = Angle(current, target);
-  return angle <= maxAngle || angle == 0.f ? target : Slerp(current, target, maxAngle / angle);
-}
-
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0.f), Vec4(axes[1] * scale.y, 0.f), Vec4(axes[2] * scale.z, 0.f),

@@ -63,7 +63,6 @@ Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
 
 float Angle(Quat a, Quat b);
-Quat RotateTowards(Quat current, Quat target, float maxAngle);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

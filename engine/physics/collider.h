@@ -13,8 +13,6 @@ class Collider : public Component {
  public:
   ~Collider() override;
 
-  /// In the world. It can be read while the collider is off.
-  Bounds WorldBounds() const;
   bool HasTag(std::string_view tag) const { return gameObject.HasTag(tag); }
 
   Vec3 Centre() const { return _centre; }

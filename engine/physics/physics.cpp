@@ -246,12 +246,6 @@ Collider::Collider(Shape shape, Vec3 size, Vec3 centre)
 
 Collider::~Collider() = default;
 
-Bounds Collider::WorldBounds() const {
-  _proxy->Place();
-  const btDbvtVolume box = _proxy->volume.Aabb();
-  return {FromBullet(box.Mins()), FromBullet(box.Maxs())};
-}
-
 void Collider::SetCentre(Vec3 centre) {
   _centre = centre;
   OnMoved();

@@ -24,7 +24,6 @@ constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << layer; }
 
 /// Left out by queries that name no mask.
 inline constexpr int kIgnoreRaycastLayer = 2;
-inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 inline constexpr LayerMask kDefaultLayers = ~MaskOf(kIgnoreRaycastLayer);
 inline constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 

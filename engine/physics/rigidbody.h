@@ -12,7 +12,6 @@ class Rigidbody final : public Component {
   ~Rigidbody() override;
 
   /// A kinematic body, as every new one is, stays where its transform is put.
-  bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool kinematic);
   void SetUseGravity(bool useGravity);
   /// One that is not solid passes through the others.

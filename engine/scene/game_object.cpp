@@ -70,10 +70,6 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
   return FindActive([name](const GameObject& object) { return object._name == name; });
 }
 
-Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
-  return FindActive([tag](const GameObject& object) { return object.HasTag(tag); });
-}
-
 GameObject& GameObject::SetTag(std::string tag) {
   _tag = std::move(tag);
   return *this;

@@ -21,9 +21,8 @@ class GameObject final : public Object {
  public:
   /// A new, active root of the active scene.
   static GameObject& Create(std::string name);
-  /// The first active object of that name or tag in the open scenes, the kept objects last.
+  /// The first active object of that name in the open scenes, the kept objects last.
   static Ref<GameObject> Find(std::string_view name);
-  static Ref<GameObject> FindWithTag(std::string_view tag);
 
   ~GameObject() override;
 

@@ -69,7 +69,6 @@ class Transform final : public Object {
   /// An index past the end means last.
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 
   GameObject& gameObject;
 

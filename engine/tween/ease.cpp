@@ -16,10 +16,8 @@ float Eased(Ease ease, float progress) {
     case Ease::InOutQuad: return glm::quadraticEaseInOut(progress);
     case Ease::InCubic: return glm::cubicEaseIn(progress);
     case Ease::OutCubic: return glm::cubicEaseOut(progress);
-    case Ease::InOutCubic: return glm::cubicEaseInOut(progress);
     case Ease::InBack: return glm::backEaseIn(progress);
     case Ease::OutBack: return glm::backEaseOut(progress);
-    case Ease::InOutBack: return glm::backEaseInOut(progress);
     case Ease::OutElastic: return glm::elasticEaseOut(progress);
     case Ease::OutBounce: return glm::bounceEaseOut(progress);
   }

@@ -10,10 +10,8 @@ enum class Ease {
   InOutQuad,
   InCubic,
   OutCubic,
-  InOutCubic,
   InBack,
   OutBack,
-  InOutBack,
   OutElastic,
   OutBounce,
 };

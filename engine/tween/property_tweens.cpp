@@ -157,10 +157,6 @@ Tween To(Ref<const Object> target, std::function<Vec2()> get, std::function<void
   return Property(target, std::move(get), std::move(set), end, duration);
 }
 
-Tween To(Ref<const Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration) {
-  return Property(target, std::move(get), std::move(set), end, duration);
-}
-
 Tween To(Ref<const Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end,
          float duration) {
   return Property(target, std::move(get), std::move(set), end, duration);

@@ -18,10 +18,7 @@ struct TweenState {
 
   double Length() const { return delay + (loops < 0 ? kForever : duration * loops); }
 
-  bool IsOrphaned() const {
-    return (hasTarget && !target) || onStart.IsOrphaned() || onUpdate.IsOrphaned() || onStepComplete.IsOrphaned() ||
-           onComplete.IsOrphaned();
-  }
+  bool IsOrphaned() const { return (hasTarget && !target) || onStart.IsOrphaned() || onComplete.IsOrphaned(); }
 
   /// Callbacks may kill the tween at any point, so each is followed by a look at `isKilled`.
   void Seek(double time) {
@@ -43,10 +40,8 @@ struct TweenState {
       Show(1.f);
       runsDone += 1.0;
       if (loopType == LoopType::Restart && (!isOver || runsDone < runsDue)) RewindParts();
-      if (!isKilled) onStepComplete();
     }
     if (!isOver && !isKilled && duration > 0.0) Show(static_cast<float>(time / duration - runsDone));
-    if (!isKilled) onUpdate();
     if (isOver && !isKilled && !std::exchange(isComplete, true)) onComplete();
   }
 
@@ -91,7 +86,7 @@ struct TweenState {
     }
     begin = {};
     apply = {};
-    onStart = onUpdate = onStepComplete = onComplete = {};
+    onStart = onComplete = {};
   }
 
   bool IsActive() const { return !isKilled && !isComplete; }
@@ -99,7 +94,7 @@ struct TweenState {
   std::function<std::function<void(float)>()> begin;
   std::function<void(float)> apply;
   std::vector<Part> parts;
-  Action<> onStart, onUpdate, onStepComplete, onComplete;
+  Action<> onStart, onComplete;
   Ref<const Object> target;
   double duration = 0.0;
   double delay = 0.0;
@@ -177,14 +172,6 @@ Tween Tween::OnStart(Action<> action) const {
   return Changed(_state, [&](TweenState& state) { state.onStart = std::move(action); });
 }
 
-Tween Tween::OnUpdate(Action<> action) const {
-  return Changed(_state, [&](TweenState& state) { state.onUpdate = std::move(action); });
-}
-
-Tween Tween::OnStepComplete(Action<> action) const {
-  return Changed(_state, [&](TweenState& state) { state.onStepComplete = std::move(action); });
-}
-
 Tween Tween::OnComplete(Action<> action) const {
   return Changed(_state, [&](TweenState& state) { state.onComplete = std::move(action); });
 }
@@ -226,14 +213,6 @@ Sequence Sequence::Join(const Tween& tween) const {
   _state->parts.insert(std::ranges::upper_bound(_state->parts, start, {}, &TweenState::Part::start),
                        {start, tween._state});
   _state->duration = std::max(_state->duration, start + part.Length());
-  return *this;
-}
-
-Sequence Sequence::Insert(float time, const Tween& tween) const {
-  if (!_state) return *this;
-  const double appended = std::exchange(_state->lastPartStart, time);
-  Join(tween);
-  _state->lastPartStart = appended;
   return *this;
 }
 

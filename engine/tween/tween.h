@@ -36,8 +36,6 @@ class Tween {
 
   /// Each replaces an earlier callback of its kind. `OnStart` comes after the delay.
   Tween OnStart(Action<> action) const;
-  Tween OnUpdate(Action<> action) const;
-  Tween OnStepComplete(Action<> action) const;
   Tween OnComplete(Action<> action) const;
 
   /// Neither finished nor killed.
@@ -69,7 +67,6 @@ class Sequence : public Tween {
   Sequence Append(const Tween& tween) const;
   /// Starts together with what was appended last.
   Sequence Join(const Tween& tween) const;
-  Sequence Insert(float time, const Tween& tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(Action<> action) const;
 };
@@ -95,7 +92,6 @@ Tween Custom(Ref<const Object> target, float duration, std::function<std::functi
 Tween To(Ref<const Object> target, std::function<float()> get, std::function<void(float)> set, float end,
          float duration);
 Tween To(Ref<const Object> target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
-Tween To(Ref<const Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration);
 Tween To(Ref<const Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end,
          float duration);
 /// A number between two given values.

@@ -49,11 +49,6 @@ Canvas& Canvas::SetSortingOrder(int order) {
   return *this;
 }
 
-Canvas& Canvas::SetOverrideSorting(bool overrides) {
-  _overridesSorting = overrides;
-  return *this;
-}
-
 Canvas& Canvas::SetReferenceResolution(Vec2 resolution) {
   _referenceResolution = resolution;
   FitToScreen();
@@ -69,7 +64,7 @@ float Canvas::ScaleFactor() const {
 
 std::vector<Canvas*> Canvas::Sorted() {
   std::vector<Canvas*> sorted = enabledCanvases;
-  std::erase_if(sorted, [](const Canvas* canvas) { return !canvas->_overridesSorting && !canvas->IsRoot(); });
+  std::erase_if(sorted, [](const Canvas* canvas) { return !canvas->IsRoot(); });
   std::ranges::stable_sort(sorted, {}, &Canvas::_sortingOrder);
   return sorted;
 }
@@ -77,7 +72,7 @@ std::vector<Canvas*> Canvas::Sorted() {
 bool Canvas::ContinuesInto(const GameObject& child) {
   if (!child.ActiveSelf()) return false;
   const auto nested = child.Get<Canvas>();
-  return !nested || (nested->Enabled() && !nested->_overridesSorting);
+  return !nested || nested->Enabled();
 }
 
 void Canvas::FitAllToScreen() {

@@ -8,7 +8,7 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 /// The root of a tree of graphics, which are drawn parents first and in sibling order. An overlay canvas covers the
 /// screen and drives its own transform; a world-space one stands in the scene and catches no pointers. A canvas inside
-/// another is part of that one, unless it overrides the sorting.
+/// another is part of that one.
 class Canvas final : public Component {
  public:
   explicit Canvas(RenderMode mode = RenderMode::ScreenSpaceOverlay, int order = 0);
@@ -18,19 +18,16 @@ class Canvas final : public Component {
   bool IsRoot() const { return &Root() == this; }
 
   /// Higher is in front; of equals, the one enabled later.
-  int SortingOrder() const { return _sortingOrder; }
   Canvas& SetSortingOrder(int order);
-  bool OverridesSorting() const { return _overridesSorting; }
-  Canvas& SetOverrideSorting(bool overrides);
 
   /// Scales an overlay so that it is at least this large both ways. Without one, a unit is a pixel.
   Canvas& SetReferenceResolution(Vec2 resolution);
   /// Screen pixels per unit.
   float ScaleFactor() const;
 
-  /// The enabled canvases that are drawn by themselves, back to front.
+  /// The enabled root canvases, back to front.
   static std::vector<Canvas*> Sorted();
-  /// Whether a child of something on a canvas is on it too: it is active, and no disabled or self-sorting canvas.
+  /// Whether a child of something on a canvas is on it too: it is active, and no disabled canvas.
   static bool ContinuesInto(const GameObject& child);
   /// For the frame: follows a change of the screen's size.
   static void FitAllToScreen();
@@ -45,7 +42,6 @@ class Canvas final : public Component {
 
   RenderMode _mode;
   int _sortingOrder;
-  bool _overridesSorting = false;
   std::optional<Vec2> _referenceResolution;
 };
 

@@ -41,7 +41,6 @@ void InputField::SetFocused(bool focused) {
   if (std::exchange(_isFocused, focused) == focused) return;
   Input::SetWantsText(focused);
   Show();
-  if (!focused) OnEndEdit(_value);
 }
 
 void InputField::Type(std::string_view typed) {

@@ -20,10 +20,8 @@ class InputField final : public Selectable {
   const std::string& Value() const { return _value; }
   void SetValue(std::string value);
   void SetContentType(ContentType type);
-  bool IsFocused() const { return _isFocused; }
 
   Event<const std::string&> OnValueChanged;
-  Event<const std::string&> OnEndEdit;
 
  private:
   void Update() override;

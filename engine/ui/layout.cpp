@@ -100,11 +100,6 @@ struct LayoutGroup::Cell {
   float flexible;
 };
 
-void LayoutGroup::SetSettings(const Setup& setup) {
-  _setup = setup;
-  Invalidate(gameObject);
-}
-
 float LayoutGroup::PreferredSize(int axis) const {
   const std::vector<Cell> cells = Cells(axis);
   float size = 0.f;

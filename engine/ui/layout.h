@@ -82,8 +82,6 @@ class LayoutGroup final : public LayoutController, public IPreferredSize {
   };
   explicit LayoutGroup(Setup setup) : _setup(setup) {}
 
-  const Setup& Settings() const { return _setup; }
-  void SetSettings(const Setup& setup);
   float PreferredSize(int axis) const override;
 
  private:

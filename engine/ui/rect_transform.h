@@ -32,7 +32,6 @@ class RectTransform final : public Component {
   Vec2 AnchorMin() const { return _anchorMin; }
   Vec2 AnchorMax() const { return _anchorMax; }
   RectTransform& SetAnchors(Vec2 min, Vec2 max);
-  RectTransform& SetAnchorMin(Vec2 min) { return SetAnchors(min, _anchorMax); }
   RectTransform& SetAnchorMax(Vec2 max) { return SetAnchors(_anchorMin, max); }
 
   /// A fraction of the rectangle itself.

@@ -23,8 +23,6 @@ class Slider final : public Selectable, public IDragHandler {
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
   float NormalizedValue() const { return InverseLerp(_setup.minValue, _setup.maxValue, _value); }
-  float MinValue() const { return _setup.minValue; }
-  float MaxValue() const { return _setup.maxValue; }
   void SetRange(float minValue, float maxValue);
   void SetWholeNumbers(bool whole) { _setup.wholeNumbers = whole; }
 

@@ -27,7 +27,6 @@ Text& Text::SetText(std::string text) { return Change(_text, std::move(text)); }
 Text& Text::SetFontSize(float size) { return Change(_fontSize, size); }
 Text& Text::SetBestFit(float minSize, float maxSize) { return Change(_minSize, {minSize}).SetFontSize(maxSize); }
 Text& Text::SetAlignment(Anchor alignment) { return Change(_alignment, alignment); }
-Text& Text::SetWrap(bool wrap) { return Change(_wraps, wrap); }
 Text& Text::SetRichText(bool rich) { return Change(_isRich, rich); }
 Text& Text::SetBold(bool bold) { return Change(_isBold, bold); }
 
@@ -49,9 +48,7 @@ void Text::Paint(Painter& painter) const {
   Fitted().Paint(painter, rectTransform.LocalRect(), {GetColor(), _alignment, _outlineColor, _outlineThickness});
 }
 
-TextLayout Text::LayOut(float size, float width) const {
-  return {ParseLetters(_text, _isRich, _isBold), size, _wraps ? width : kUnlimited};
-}
+TextLayout Text::LayOut(float size, float width) const { return {ParseLetters(_text, _isRich, _isBold), size, width}; }
 
 const TextLayout& Text::Fitted() const {
   const Vec2 room = rectTransform.Size();

@@ -27,14 +27,11 @@ class Text final : public Graphic, public IPreferredSize {
 
   Anchor Alignment() const { return _alignment; }
   Text& SetAlignment(Anchor alignment);
-  Text& SetWrap(bool wrap);
   Text& SetRichText(bool rich);
   Text& SetBold(bool bold);
   /// The thickness is a fraction of the size drawn; 0 is no outline.
   Text& SetOutline(Color color, float thickness = 0.1f);
 
-  float PreferredWidth() const { return PreferredSize(0); }
-  float PreferredHeight() const { return PreferredSize(1); }
   float PreferredSize(int axis) const override;
 
   void Paint(Painter& painter) const override;
@@ -50,7 +47,6 @@ class Text final : public Graphic, public IPreferredSize {
   /// The least size to which the text may shrink; none without best fit.
   std::optional<float> _minSize;
   Anchor _alignment = Anchor::MiddleCenter;
-  bool _wraps = true;
   bool _isRich = true;
   bool _isBold = false;
   Color _outlineColor;

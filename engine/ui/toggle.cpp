@@ -31,7 +31,7 @@ Toggle& Toggle::SetGroup(Ref<ToggleGroup> group) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-  const bool mustStayOn = _isOn && _group && !_group->allowSwitchOff;
+  const bool mustStayOn = _isOn && _group;
   if (IsInteractable() && !mustStayOn) SetIsOn(!_isOn);
 }
 

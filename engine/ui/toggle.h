@@ -2,12 +2,9 @@
 
 #include "engine/ui/selectable.h"
 
-/// Of the toggles that share a group, switching one on switches the others off.
+/// Of the toggles that share a group, switching one on switches the others off, and a tap does not switch off the one
+/// that is on.
 class ToggleGroup final : public Component {
- public:
-  /// Whether a tap may switch off the one that is on.
-  bool allowSwitchOff = false;
-
  private:
   friend class Toggle;
   std::vector<Ref<class Toggle>> _toggles;
@@ -22,7 +19,6 @@ class Toggle final : public Selectable, public IPointerClickHandler {
 
   /// Objects that are active only while the toggle is on, or off. Either may be empty.
   Toggle& SetMarks(Ref<GameObject> on, Ref<GameObject> off = {});
-  Ref<ToggleGroup> Group() const { return _group; }
   Toggle& SetGroup(Ref<ToggleGroup> group);
 
   void OnPointerClick(const PointerEvent& event) override;

@@ -39,6 +39,18 @@ TEST_F(OverlaysTest, HideClosesOnlyTheNewestPanelAndTheOneBelowComesBack) {
   EXPECT_EQ(WarningPanel::Instance(), first);
 }
 
+TEST_F(OverlaysTest, PanelThatIsClosingDoesNotComeBackWhenUncovered) {
+  WarningPanel::Show("first", false, true);
+  const Ref<WarningPanel> second = WarningPanel::Show("second", false, true);
+  WarningPanel::Show("third", false, true).HideMessage();
+  RunSeconds(0.3f);
+  second->HideMessage();
+  RunSeconds(0.3f);
+  EXPECT_FALSE(WarningPanel::IsShown() || second->gameObject.ActiveSelf());
+  RunSeconds(0.3f);
+  EXPECT_EQ(PartOfPanel("Board/Message").Get<Text>()->GetText(), "first");
+}
+
 TEST_F(OverlaysTest, WhilePausedThePanelsTimerRunsAndTheToastsStandsStill) {
   Time::SetScale(0.f);
   WarningPanel::Show("soon gone", true, false).HideMessage(3.f);
@@ -58,7 +70,7 @@ TEST_F(OverlaysTest, WhilePausedThePanelsTimerRunsAndTheToastsStandsStill) {
   EXPECT_TRUE(IsToastUp());
 }
 
-TEST_F(OverlaysTest, DownloadShowsItsBytesInTheToastUntilItIsDone) {
+TEST_F(OverlaysTest, DownloadShowsItsBytesInTheToastUntilItIsDoneOrTheTransitionIsStopped) {
   struct Download final : LoadableObject {
     Download() : LoadableObject("download") { content_length = 2048; }
     float Progress() const override { return 0.25f; }
@@ -71,6 +83,13 @@ TEST_F(OverlaysTest, DownloadShowsItsBytesInTheToastUntilItIsDone) {
   EXPECT_EQ(ServiceMessage::Instance()->gameObject.GetInChildren<Text>()->GetText(),
             "0.5/2 Kb Please wait, the update is downloading.");
   FinishTransition();
+  EXPECT_FALSE(IsToastUp());
+
+  std::make_shared<Download>()->LoadForNextScene();
+  SceneLoaderBase::SwitchToScene("MainMenu");
+  ASSERT_TRUE(RunUntil(IsToastUp));
+  TransitionHandler::Stop();
+  RunFrames(2);
   EXPECT_FALSE(IsToastUp());
 }
 

@@ -102,8 +102,6 @@ TEST(Preferences, SavedValuesSurviveARestartWithTheirTypes) {
   Preferences::SetFloat("volume", 1.f);
   Preferences::SetFloat("tenth", 0.1f);
   Preferences::SetString("имя", "Такси \"1\"\n");
-  Preferences::SetInt("gone", 1);
-  Preferences::DeleteKey("gone");
   Preferences::Save();
   Preferences::SetInt("unsaved", 1);
   Files::Flush();
@@ -115,7 +113,6 @@ TEST(Preferences, SavedValuesSurviveARestartWithTheirTypes) {
   EXPECT_EQ(Preferences::GetString("имя"), "Такси \"1\"\n");
   EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
   EXPECT_EQ(Preferences::GetString("coins", "none"), "none");
-  EXPECT_FALSE(Preferences::HasKey("gone"));
   EXPECT_FALSE(Preferences::HasKey("unsaved"));
 }
 

@@ -80,7 +80,7 @@ TEST(Http, EveryFailureEndsTheRequestWithAnError) {
 TEST(Http, AStalledBodyShowsItsProgressUntilItIsAborted) {
   LocalServer server;
   server.Answer("/", {.body = std::string(1000, 'x'), .fault = Fault::StallsHalfWay});
-  HttpRequest request(server.Url());
+  HttpRequest request({.url = server.Url()});
   WaitFor([&] { return request.IsDone() || (request.DownloadedBytes() == 500 && request.ContentLength()); });
   EXPECT_FALSE(request.IsDone());
   EXPECT_EQ(request.Progress(), 0.5f);

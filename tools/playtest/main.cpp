@@ -9,9 +9,17 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
-bool ParseSeed(std::string_view text, std::uint64_t& seed) {
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
+template <class Number>
+bool ParseWhole(std::string_view text, Number& number) {
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
   return error == std::errc() && end == text.end();
+}
+
+/// As "1024x768", neither side 0.
+bool ParseSize(std::string_view text, Platform::PixelSize& size) {
+  const std::size_t cross = text.find('x');
+  return cross != std::string_view::npos && ParseWhole(text.substr(0, cross), size.width) &&
+         ParseWhole(text.substr(cross + 1), size.height) && size.width > 0 && size.height > 0;
 }
 
 std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words) {
@@ -27,7 +35,9 @@ std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words
       options.home = words[1];
     } else if (words[0] == "--shots") {
       options.shotsFolder = words[1];
-    } else if (words[0] != "--seed" || !ParseSeed(words[1], options.seed)) {
+    } else if (words[0] == "--size") {
+      if (!ParseSize(words[1], options.screen.emplace())) return std::nullopt;
+    } else if (words[0] != "--seed" || !ParseWhole(words[1], options.seed)) {
       return std::nullopt;
     }
     words = words.subspan(2);
@@ -48,7 +58,9 @@ int main(int argc, char** argv) {
 
   const auto options = words.empty() ? std::nullopt : ParseOptions(std::span(words).subspan(1));
   if (!options) {
-    fmt::print(stderr, "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--draw], or playtest --list\n");
+    fmt::print(stderr,
+               "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--size WxH] [--draw], or "
+               "playtest --list\n");
     return kUsageStatus;
   }
   const auto found = Scenario::All().find(words.front());

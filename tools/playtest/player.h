@@ -59,6 +59,7 @@ class Player {
   static std::optional<Vec2> PlaceOf(GameObject& object);
   /// Whether a finger could come down on such an object now: it is on the screen, and nothing is in the way.
   static bool CanTap(std::string_view name);
+  static bool CanTap(GameObject& object);
   /// The point at these fractions of the screen's width and height.
   static Vec2 At(float x, float y);
   /// Takes one frame, with or without pictures, so that the run is the same.

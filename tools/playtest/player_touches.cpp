@@ -85,6 +85,8 @@ std::optional<Vec2> Player::PlaceOf(GameObject& object) {
 
 bool Player::CanTap(std::string_view name) { return FirstReachable(FindAll(name)) != nullptr; }
 
+bool Player::CanTap(GameObject& object) { return object.ActiveInHierarchy() && !Obstacle(object); }
+
 Vec2 Player::At(float x, float y) { return Screen::Size() * Vec2(x, y); }
 
 void Player::Tap(std::string_view name, float timeoutSeconds) {

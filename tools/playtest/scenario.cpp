@@ -60,6 +60,7 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
   Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index,
                          .shotsFolder = options.shotsFolder,
                          .drawsEveryFrame = options.drawsEveryFrame};
+  if (options.screen) setup.screen = *options.screen;
   alarm(kStuckFrameSeconds);
   if (run.prepare) run.prepare(setup);
   Player child(setup);

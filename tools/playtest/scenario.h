@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Scenario {
     /// Empty for a fresh temporary one.
     std::string home;
     std::string shotsFolder;
+    /// The screen each run starts with, unless its `prepare` chooses another.
+    std::optional<Platform::PixelSize> screen;
     /// Draws every frame, as a device does, though only shots are kept. The run is the same as without.
     bool drawsEveryFrame = false;
   };

@@ -26,6 +26,20 @@ const char* BadgeOf(TutorialState step) {
   }
 }
 
+/// The turn's picture bends the way that the finger and the ghost car show.
+class TurnBadge final : public Component {
+ public:
+  explicit TurnBadge(Ref<TutorialController> tutorial) : _tutorial(tutorial) {}
+
+ private:
+  void LateUpdate() override {
+    const bool isLeft = _tutorial && _tutorial->LastTurnDirection() == TurnDirection::Left;
+    transform.SetLocalScale({isLeft ? -1.f : 1.f, 1.f, 1.f});
+  }
+
+  Ref<TutorialController> _tutorial;
+};
+
 /// From a picture of what to do, to a star.
 Widget AddBar(Widget edges, Ref<TutorialController> tutorial) {
   const Widget bar =
@@ -36,6 +50,7 @@ Widget AddBar(Widget edges, Ref<TutorialController> tutorial) {
   for (const char* step : {"touch", "faster", "turn"}) {
     Picture(badge, step, fmt::format("hud/steps/{}", step), 66.f).At(0.f, 4.f);
   }
+  badge.Child("turn").Add<TurnBadge>(tutorial);
   Picture(badge, "coin", Icon::kCoin, 68.f).At(0.f, 4.f);
   return bar;
 }

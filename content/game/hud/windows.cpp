@@ -13,6 +13,9 @@ using Lumo::Utils::NameOf;
 namespace Skins = Figures::Skins;
 
 constexpr Vec2 kWindowSize{820.f, 480.f};
+constexpr Vec2 kPauseMenuSize{780.f, 530.f};
+/// What sticks out of a panel at its sides: the close button's rim.
+constexpr float kOverhang = 40.f;
 constexpr Vec2 kMainButtonSize{250.f, 124.f};
 constexpr float kFigureHeight = 200.f;
 // From the middle of the street.
@@ -71,7 +74,7 @@ Widget AddMainButton(Widget panel, std::string name, std::string_view icon) {
 }  // namespace
 
 void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
-  const Widget window = Backdrop(screen, "StartPanel").Hidden();
+  const Widget window = Backdrop(screen, "StartPanel").KeepingHeightShare(kWindowSize.x + kOverhang).Hidden();
   const Widget panel = AddStreetPanel(window);
   const Widget stories = Group(panel, "Stories").With<Alternatives>([hud] { return NameOf(hud->MissionToConfirm()); });
   for (const Service& service : kServices) {
@@ -94,7 +97,8 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
 }
 
 void AddFailedWindow(Widget screen, Parts& parts) {
-  const Widget window = Backdrop(screen, "MissionFailed").OnClick({}).Hidden();
+  const Widget window =
+      Backdrop(screen, "MissionFailed").OnClick({}).KeepingHeightShare(kWindowSize.x + kOverhang).Hidden();
   const Widget panel = AddStreetPanel(window);
   const Widget stories =
       Group(panel, "Stories").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
@@ -116,8 +120,8 @@ void AddFailedWindow(Widget screen, Parts& parts) {
 }
 
 void AddPauseMenu(Widget screen, Ref<UIManager> hud, Parts& parts) {
-  const Widget window = Backdrop(screen, "PauseMenu").Hidden();
-  const Widget panel = Panel(window, "Panel", {780.f, 530.f}).At(0.f, 20.f).PoppingIn();
+  const Widget window = Backdrop(screen, "PauseMenu").KeepingHeightShare(kPauseMenuSize.x + kOverhang).Hidden();
+  const Widget panel = Panel(window, "Panel", kPauseMenuSize).At(0.f, 20.f).PoppingIn();
   Translate(Ribbon(panel, "Title", "").Child("Text"), "pause");
   AddSettingsControls(panel).root.At(0.f, 24.f);
   const Widget choices = Row(panel, "Choices", 56.f).At(Anchor::LowerCenter, 0.f, 8.f);

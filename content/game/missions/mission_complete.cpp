@@ -91,9 +91,10 @@ Widget AddReward(Widget panel) {
 
 void BuildMissionComplete(GameCast& cast) {
   const Widget screen = ScreenCanvas("Celebration", kSortingOrder);
-  const Widget window = Backdrop(screen, "MissionComplete").Hidden();
+  constexpr Vec2 kPanelSize{860.f, 480.f};
+  const Widget window = Backdrop(screen, "MissionComplete").KeepingHeightShare(kPanelSize.x).Hidden();
   Group(window, "Confetti").Add<Confetti>();
-  const Widget panel = Panel(window, "Panel", {860.f, 480.f}).At(0.f, -36.f);
+  const Widget panel = Panel(window, "Panel", kPanelSize).At(0.f, -36.f);
   const Widget shine = Picture(panel, "Shine", "kit/rays", 440.f).At(0.f, 10.f).Tinted(Palette::kGold);
   AddCheeringAnimals(panel);
   const Widget picture = Picture(panel, "Picture", "", {296.f, 256.f}).At(0.f, 48.f).Breathing(0.025f);

@@ -19,6 +19,14 @@ constexpr bool DisplayDialog(std::string_view /*title*/, std::string_view /*mess
   return false;
 }
 constexpr void SaveAsset(const auto& /*asset*/, std::string_view /*path*/) {}
+template <class T>
+constexpr T* LoadAssetAtPathOrFindType(std::string_view /*path*/) {
+  return nullptr;
+}
+template <class T>
+constexpr T* TryReplaceScriptLinkInAsset(std::string_view /*path*/, std::string_view /*scriptInfo*/) {
+  return nullptr;
+}
 
 inline Platform::RuntimePlatform GetTargetPlatform() { return Platform::Device().platform; }
 inline std::string GetApplicationBundle(Platform::RuntimePlatform) { return Platform::Device().applicationId; }

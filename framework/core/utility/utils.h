@@ -18,6 +18,7 @@ namespace Lumo::Utils {
 using EditorBridge::GetApplicationBundle;
 using EditorBridge::GetTargetPlatform;
 using EditorBridge::isEditor;
+using EditorBridge::TryReplaceScriptLinkInAsset;
 
 /// This installation's identifier, made on first use.
 std::string GetUID();

@@ -226,7 +226,8 @@ int AudioStream::Loops() const {
 float AudioStream::GetTimeLeft() const {
   if (_sequence) return _sequence->length;
   if (!_playing || !src || !src->Clip()) return PlayingSound::kNoSoundSeconds;
-  return src->Clip()->Length() / _pitchSelf - src->Time();
+  // The position counts the clip's own seconds, which go by `pitch` times as fast as ours.
+  return (src->Clip()->Length() - src->Time()) / _pitchSelf;
 }
 
 float AudioStream::GetLength() const {

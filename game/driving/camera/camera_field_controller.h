@@ -16,4 +16,6 @@ class CameraFieldController final : public Component {
   float _maxCamField;
   Ref<Camera> _cam;
   float _defCamField = 0.f;
+  /// Not used: the camera eases toward a field that follows the speed.
+  float _targetCamField = 45.f;
 };

@@ -73,6 +73,7 @@ void TouchController::SetMute(bool mute) {
 
 void TouchController::EnableDisableJoystick(bool enable) {
   instance->_setup.joystickBorder->gameObject.SetActive(enable);
+  instance->_joystickVisible = enable;
 }
 
 float TouchController::JoystickRadius() const {
@@ -96,8 +97,10 @@ void TouchController::OnTouchStart(const Gesture& touch) {
 }
 
 void TouchController::OnTouchHeld(const Gesture& touch) {
+  // A child keeps the finger down while the wheel is taken, as when a passenger gets in, and expects to drive on.
+  if (_enableTouchController && !_isTouchActive) OnTouchStart(touch);
   if (!_enableTouchController || !_isTouchActive || _isMuted) return;
-  EnableDisableJoystick(true);
+  if (!_joystickVisible) EnableDisableJoystick(true);
   _setup.carController->SpeedUp();
   _enableDeceleration = false;
 

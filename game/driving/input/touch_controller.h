@@ -32,6 +32,7 @@ class TouchController final : public Component {
   static void SetMute(bool mute);
   static bool IsTouchActive() { return instance->_isTouchActive; }
   static void EnableDisableJoystick(bool enable);
+  bool JoystickVisible() const { return _joystickVisible; }
 
   /// From -1 (left) to 1 (right).
   float SideDelta() const { return nullifySideDelta ? 0.f : joystickDelta.x; }
@@ -70,6 +71,8 @@ class TouchController final : public Component {
   bool _enableDeceleration = false;
   bool _shouldPlayStartCarSound = false;
   bool _joystickHandleOnBorder = false;
+  /// The ring is authored hidden.
+  bool _joystickVisible = false;
   bool _isTouchActive = false;
   bool _isMuted = false;
 };

@@ -31,6 +31,9 @@ float TurnPath::Move(CarController& carController, Direction prevDir, bool turnR
 
   Transform& car = carController.transform;
   Transform& camera = Camera::Main()->transform;
+  _camera = camera;
+  _cameraRestPosition = camera.LocalPosition();
+  _cameraRestRotation = camera.LocalRotation();
   item.carPath->GetFirstPoint().transform.SetPosition(car.Position());
   item.camPath->GetFirstPoint().transform.SetPosition(camera.Position()).SetRotation(camera.Rotation());
   item.carPath->Init(car, Zel_MovementType::LerpWithFixedDistances).PlayPath(item.duration);
@@ -57,8 +60,18 @@ void TurnPath::CarPath_OnCompleted() {
 
 void TurnPath::CamPath_OnCompleted() {
   _turnPathItem->camPath->OnCompleted.Remove({this, &TurnPath::CamPath_OnCompleted});
+  HandCameraToItsRig();
   CameraController::instance->SmoothRotateToWanted();
   CameraController::instance->ResetToPreviousCameraMode();
   Log::Info("<color=red>CamPath_OnCompleted</color>");
   gameObject.SetActive(false);
+}
+
+void TurnPath::HandCameraToItsRig() {
+  // The path moved the camera itself while its rig stood still. Left so, it would stay off its rig by the whole turn.
+  Transform* rig = _camera ? _camera->Parent() : nullptr;
+  if (!rig) return;
+  const Quat rotation = _camera->Rotation() * glm::conjugate(_cameraRestRotation);
+  rig->SetRotation(rotation).SetPosition(_camera->Position() - rotation * _cameraRestPosition);
+  _camera->SetLocalPosition(_cameraRestPosition).SetLocalRotation(_cameraRestRotation);
 }

@@ -48,7 +48,12 @@ class TurnPath final : public Component {
   Routine IeFollowLastPoint(float time, Ref<Transform> target, Ref<Transform> lastPoint);
   void CarPath_OnCompleted();
   void CamPath_OnCompleted();
+  void HandCameraToItsRig();
 
   Setup _setup;
   Ref<TurnPathItem> _turnPathItem;
+  Ref<Transform> _camera;
+  /// Where the camera sits on its rig when no turn moves it.
+  Vec3 _cameraRestPosition = kZero;
+  Quat _cameraRestRotation = kNoRotation;
 };

@@ -1,12 +1,16 @@
 #include "game/driving/pools/pool_cache.h"
 
+#include <limits>
+
 #include "platform/log.h"
 
 void PoolCache::UpdateSize(int newSizeValue) {
   Log::Info("## updating cache for {} old value: {} new val: {} updates count: {}", poolName, poolSize, newSizeValue,
             updatesCount);
-  poolSize = (updatesCount * poolSize + newSizeValue) / (updatesCount + 1);
-  ++updatesCount;
+  // In 64 bits, so that a long history cannot overflow the sum; the average itself always fits.
+  const long long sum = static_cast<long long>(updatesCount) * poolSize + newSizeValue;
+  poolSize = static_cast<int>(sum / (static_cast<long long>(updatesCount) + 1));
+  if (updatesCount < std::numeric_limits<int>::max()) ++updatesCount;
   Log::Info("## new size: {} updates count:{}", poolSize, updatesCount);
 }
 

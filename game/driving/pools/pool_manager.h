@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "game/driving/pools/pool.h"
+#include "game/driving/pools/pool_cache.h"
 
 /// The names of the pools that the game asks for.
 namespace PoolNames {
@@ -39,6 +40,9 @@ class PoolManager final : public Component {
 
   static inline Ref<PoolManager> instance;
 
+  /// Where a size cache by level would be kept. The game keeps none: sizes are set in the scene.
+  static constexpr std::string_view CACHE_FILE_NAME = "PoolManagerCache";
+
   /// For the scene's builders, before the manager wakes. A name that is taken is an error, and the first pool stays.
   void AddPool(Pool::Setup pool);
 
@@ -64,4 +68,8 @@ class PoolManager final : public Component {
   std::vector<std::unique_ptr<Pool>> _pools;
   Ref<GameObject> _objectsContainer;
   bool _isInited = false;
+  // A size cache by level, which nothing fills or reads.
+  bool _useCache = false;
+  PoolManagerCache _cache;
+  std::string _currentCacheId;
 };

@@ -24,6 +24,7 @@ double Span(double from, double to) { return to > from ? to - from : to + 1. - f
 }  // namespace
 
 void DaytimeController::Start() {
+  _active = true;
   _currentTime = _setup.startHour / kHoursInDay;
   const std::size_t count = _setup.presets.size();
   const auto next = std::ranges::upper_bound(_setup.presets, _currentTime, {}, &DaytimePreset::timelinePosition);
@@ -62,7 +63,7 @@ void DaytimeController::SetUpPair() {
 }
 
 Routine DaytimeController::RunClock() {
-  while (true) {
+  while (_active) {
     if (_currentState >= 1.) {
       _prevPreset = std::exchange(_nextPreset, (_nextPreset + 1) % _setup.presets.size());
       _currentTime = Previous().timelinePosition;

@@ -70,6 +70,8 @@ class DaytimeController final : public Component {
   Setup _setup;
   std::size_t _prevPreset = 0;
   std::size_t _nextPreset = 0;
+  /// The clock runs from the start on, for as long as the scene lasts.
+  bool _active = false;
   double _currentTime = 0.;
   /// From 0 at the previous preset to 1 at the next.
   double _currentState = 0.;

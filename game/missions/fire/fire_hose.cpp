@@ -49,16 +49,15 @@ Routine FireHose::RaysastToWindow() {
 void FireHose::CastWater() {
   SteamParticleController& steam = *_setup.steamParticleController;
   const Vec3 eye = _setup.cameraTransform->Position();
-  const std::optional<RayHit> hit =
-      Physics::Raycast({eye, Normalized(transform.Position() - eye)}, kWaterReach, _setup.widowLayer);
-  if (!hit) return steam.StopEmission();
+  _hit = Physics::Raycast({eye, Normalized(transform.Position() - eye)}, kWaterReach, _setup.widowLayer);
+  if (!_hit) return steam.StopEmission();
 
-  const GameObject& target = hit->collider->gameObject;
+  const GameObject& target = _hit->collider->gameObject;
   if (target.HasTag(Tags::kWindow)) {
-    const bool wasBurning = target.Get<FireWindow>()->OnWaterHit();
-    Log::Info("______________SucessfullHit:________________ {}", wasBurning ? "True" : "False");
-    if (!wasBurning) return steam.StopEmission();
-    steam.transform.SetPosition(hit->point);
+    _sucessfullHit = target.Get<FireWindow>()->OnWaterHit();
+    Log::Info("______________SucessfullHit:________________ {}", _sucessfullHit ? "True" : "False");
+    if (!_sucessfullHit) return steam.StopEmission();
+    steam.transform.SetPosition(_hit->point);
     steam.StartEmission();
   } else if (target.HasTag(Tags::kCharacter)) {
     if (const Ref<FireMissionCharacter> animal = target.Get<FireMissionCharacter>()) animal->OnCharacterWashed();

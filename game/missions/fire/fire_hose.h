@@ -38,6 +38,10 @@ class FireHose final : public Component {
   void CastWater();
 
   Setup _setup;
+  /// What the last ray found.
+  std::optional<RayHit> _hit;
   bool _isActive = false;
   bool _isEnabled;
+  /// Whether the last ray found a fire.
+  bool _sucessfullHit = false;
 };

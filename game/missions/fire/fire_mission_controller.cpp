@@ -62,7 +62,10 @@ void FireMissionController::OnDisable() {
 }
 
 void FireMissionController::InitFireTruckComponents(Ref<GameObject> carModel) {
-  _truck = carModel->Get<FireTruckComponents>();
+  const FireTruckComponents& truck = *carModel->Get<FireTruckComponents>();
+  _fireCarCrane = truck.FireCarCrane();
+  _rightSavePathTransforms = truck.RightSavePathTransforms();
+  _leftSavePathTransforms = truck.LeftSavePathTransforms();
   ToggleTopLights(true);
 }
 
@@ -115,7 +118,7 @@ void FireMissionController::StartFireExtinguishing() {
   MoveCar(ParkingPoint(), kParkingSeconds);
   _houseOnRightSide =
       Dot(house.transform.Position() - car.transform.Position(), VectorOf(RightOf(car.movingDirection))) >= 0.f;
-  _truck->FireCarCrane()->RotateCraneBase(kUp * (_houseOnRightSide ? 90.f : -90.f));
+  _fireCarCrane->RotateCraneBase(kUp * (_houseOnRightSide ? 90.f : -90.f));
   _waitingForTap = true;
   TouchController::SetActive(false);
 
@@ -138,7 +141,7 @@ void FireMissionController::MoveCar(Vec3 point, float seconds) {
 
 void FireMissionController::OnAnimalWindowTapped(FireWindow& window) {
   _waitingForTap = false;
-  const Ref<FireCarCrane> crane = _truck->FireCarCrane();
+  const Ref<FireCarCrane> crane = _fireCarCrane;
   const int along = IsNorthOrSouth(_carFacingDirection) ? 2 : 0;
   const float shift = window.transform.Position()[along] - crane->transform.Position()[along];
   if (std::abs(shift) > kShortestAudibleSlide) Game::AudioHandler::PlayFireCarSideMovingSound();
@@ -150,12 +153,12 @@ void FireMissionController::OnAnimalWindowTapped(FireWindow& window) {
 }
 
 std::vector<Vec3> FireMissionController::CharacterLadderPath() const {
-  return PositionsOf(std::span(_truck->LeftSavePathTransforms()).first(kLadderPoints));
+  return PositionsOf(std::span(_leftSavePathTransforms).first(kLadderPoints));
 }
 
 std::vector<Vec3> FireMissionController::CharacterOnCarPath() const {
   const Transform& car = _setup.carController->transform;
-  const std::span points(_houseOnRightSide ? _truck->RightSavePathTransforms() : _truck->LeftSavePathTransforms());
+  const std::span points(_houseOnRightSide ? _rightSavePathTransforms : _leftSavePathTransforms);
   std::vector<Vec3> path = PositionsOf(points.subspan(kLadderPoints));
   path.push_back(points.back()->Position() + car.Forward() * Random::Range(-kStandingSpread, kStandingSpread) +
                  car.Right() * (_houseOnRightSide ? kStandingShift : -kStandingShift));
@@ -169,7 +172,7 @@ void FireMissionController::OnAnimalSaved() {
 
 void FireMissionController::OnAllAnimalsSavedHandler() {
   _areAllFireExtinguished = _waitingForTap = false;
-  _truck->FireCarCrane()->ResetCraneBase();
+  _fireCarCrane->ResetCraneBase();
   ShowHose();
   EnableTouchGestures();
   Game::AudioHandler::StopScreaming();

@@ -12,7 +12,7 @@ class Camera;
 class CameraController;
 class CarController;
 class FireHose;
-class FireTruckComponents;
+class FireCarCrane;
 class FireWindow;
 class FloatingText;
 class HouseWithFire;
@@ -122,7 +122,10 @@ class FireMissionController final : public Component {
   Ref<Camera> _camera;
   Ref<Pool> _fireParticlePool;
   Ref<Pool> _fireMissionCharacterPool;
-  Ref<FireTruckComponents> _truck;
+  // Of the truck's current model.
+  Ref<FireCarCrane> _fireCarCrane;
+  std::vector<Ref<Transform>> _rightSavePathTransforms;
+  std::vector<Ref<Transform>> _leftSavePathTransforms;
 
   Ref<HouseWithFire> _currentHouseWithFire;
   Direction _carFacingDirection = Direction::None;

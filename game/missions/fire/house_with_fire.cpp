@@ -30,17 +30,18 @@ int HouseWithFire::WindowsFor(float share) const {
 
 void HouseWithFire::Init() {
   const auto draw = [this](float share) { return WindowsFor(share + Random::Range(-kShareSpread, kShareSpread)); };
-  std::vector<Ref<FireWindow>> free = windowsList;
-  const auto fill = [&free](int amount, FireWindow::WindowType type) {
+  _windowsListCopy = windowsList;
+  const auto fill = [this](int amount, FireWindow::WindowType type) {
     for (; amount > 0; --amount) {
-      const auto window = free.begin() + Random::Range(0, static_cast<int>(free.size()));
+      const auto window = _windowsListCopy.begin() + Random::Range(0, static_cast<int>(_windowsListCopy.size()));
       (*window)->Init(type);
-      free.erase(window);
+      _windowsListCopy.erase(window);
     }
   };
 
   _startFiresAmount = _currentFiresAmount = draw(_setup.persentsOfFire);
-  _animalsAmount = std::min(draw(_setup.persentsOfAnimals), static_cast<int>(free.size()) - _startFiresAmount);
+  _animalsAmount =
+      std::min(draw(_setup.persentsOfAnimals), static_cast<int>(_windowsListCopy.size()) - _startFiresAmount);
   fill(_startFiresAmount, FireWindow::WindowType::Fire);
   fill(_animalsAmount, FireWindow::WindowType::Animal);
   ClearItemsAround(carPosition->Position());

@@ -48,6 +48,8 @@ class HouseWithFire final : public Component {
   int WindowsFor(float share) const;
 
   Setup _setup;
+  /// The windows that the set-up has not yet given a fire or an animal.
+  std::vector<Ref<FireWindow>> _windowsListCopy;
   int _startFiresAmount = 0;
   int _currentFiresAmount = 0;
   int _animalsAmount = 0;

@@ -27,6 +27,6 @@ class WaterBarrel final : public Component, public IPickable {
   void OnDisable() override;
 
   Setup _setup;
-  Tween _bob;
-  Tween _spin;
+  /// The bob and the spin together.
+  Sequence _sequence;
 };

@@ -88,6 +88,9 @@ void MissionsController::OnStartMissionConfirmed(MissionType confirmedMissionTyp
   TouchController::SetActive(true);
   Time::SetScale(1.f);
   car.MuteEngine(false);
+  // Before the briefing, which lowers the music: the tune sets the volume of its own, and started later it would
+  // drown the dispatcher.
+  Game::AudioHandler::PlayMissionMusic();
 
   switch (confirmedMissionType) {
     case MissionType::FireFight:
@@ -107,7 +110,6 @@ void MissionsController::OnStartMissionConfirmed(MissionType confirmedMissionTyp
       break;
     default: mission = MissionType::None;
   }
-  Game::AudioHandler::PlayMissionMusic();
 }
 
 void MissionsController::OnStartMissionCanceled() {

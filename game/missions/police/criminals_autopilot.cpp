@@ -110,8 +110,9 @@ void CriminalsAutopilot::Advance(float speed) {
 }
 
 void CriminalsAutopilot::Lean(float sideVelocity) {
+  _animatorParameter = Clamp(sideVelocity, -1.f, 1.f);
   if (HasWorkingAnimator()) {
-    animator->SetFloat(CarAnimation::kSideVelocity, Clamp(sideVelocity, -1.f, 1.f));
+    animator->SetFloat(CarAnimation::kSideVelocity, _animatorParameter);
   } else {
     StartRoutine(ReattachAnimator({}));
   }
@@ -193,19 +194,19 @@ Routine CriminalsAutopilot::ThrowBags() {
 }
 
 void CriminalsAutopilot::UpdateMovingSpeed() {
-  const float lead = DistanceToPlayer() / _normalDistanceToPlayer * _normalDistanceToPlayerCoef;
+  _axcelCoef = DistanceToPlayer() / _normalDistanceToPlayer * _normalDistanceToPlayerCoef;
   const float playerSpeed = _player->CurrentMovingSpeed();
-  if (lead < kTooClose) {
+  if (_axcelCoef < kTooClose) {
     if (movingSpeed < playerSpeed && _speedState != SpeedState::Axcelerating) {
       _speedState = SpeedState::Axcelerating;
       _randomAdition = Random::Range(1.1f * playerSpeed, 1.3f * playerSpeed);
     }
     movingSpeed = Lerp(movingSpeed, playerSpeed + _randomAdition, kSpeedEasingPerFrame);
     OnFoundAgain();
-  } else if (lead > kTooFar) {
+  } else if (_axcelCoef > kTooFar) {
     if (movingSpeed > playerSpeed) _speedState = SpeedState::Decelerating;
     movingSpeed = Lerp(movingSpeed, _minimalSpeed, kSpeedEasingPerFrame);
-    if (lead > kOutOfSight && !std::exchange(isHided, true)) ActivateHidedTimer();
+    if (_axcelCoef > kOutOfSight && !std::exchange(isHided, true)) ActivateHidedTimer();
   } else {
     _speedState = SpeedState::Normal;
     OnFoundAgain();
@@ -265,7 +266,9 @@ Routine CriminalsAutopilot::ReportDistance() {
 }
 
 void CriminalsAutopilot::OnTriggerEnter(Collider& other) {
-  if (other.HasTag(Tags::kObstacle)) other.gameObject.GetInParent<Obstacle>()->DestroyObstacle();
+  if (other.HasTag(Tags::kObstacle)) {
+    if (const Ref<Obstacle> obstacle = other.gameObject.GetInParent<Obstacle>()) obstacle->DestroyObstacle();
+  }
   if (const Ref<CarAutopilot> car = other.gameObject.Get<CarAutopilot>(); car && other.HasTag(Tags::kCar)) {
     car->DestroyCar();
     movingSpeed *= kSpeedShareAfterCrash;

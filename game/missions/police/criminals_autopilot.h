@@ -140,11 +140,16 @@ class CriminalsAutopilot final : public Component {
   std::optional<NavigationController::AutopilotNavInfo> _navInfo;
   /// The world coordinate of the centre line: x when heading north or south, else z.
   float _roadConstantValue = 0.f;
-  /// How far to the right of the centre line the car wants to be.
+  /// How far to the right of the centre line the car wants to be, and is.
   float _sideTargetDelta = 0.f;
+  float _positionDelta = 0.f;
+  /// The lean last given to the animator, from -1 to 1.
+  float _animatorParameter = 0.f;
   float _sideTargetUpdateTime = 0.f;
 
   SpeedState _speedState = SpeedState::Normal;
+  /// The lead as a share of the wanted one, as of the last frame of driving.
+  float _axcelCoef = 1.f;
   float _minimalSpeed = 0.f;
   float _randomAdition = 0.f;
   float _normalDistanceToPlayer = 0.f;
@@ -157,6 +162,10 @@ class CriminalsAutopilot final : public Component {
 
   float _targetXHighwayPosition = 0.f;
   float _lastHighwayTurnTime = 0.f;
+  /// What this frame's speed has on top of `movingSpeed` while the player is close behind.
+  float _extraSpeedAddition = 0.f;
+  /// What the last look along a lane met.
+  std::optional<RayHit> _hit;
 };
 
 /// A trigger ahead of the criminals' car that tells it what is in the way.

@@ -37,7 +37,10 @@ class CriminalsCaptureZone final : public Component {
   void LateUpdate() override;
 
   Setup _setup;
+  /// Of the ring, a second.
+  float _captureSpeed = 0.f;
   float _maxCaptureDistance = 0.f;
+  float _sqrMaxCaptureDistance = 0.f;
   bool _active = false;
 };
 
@@ -64,6 +67,9 @@ class CriminalsCaptureZoneOld final : public Component {
   void LateUpdate() override;
 
   Setup _setup;
+  /// Of the ring, a second.
+  float _captureSpeed = 0.f;
   float _maxCaptureDistance = 0.f;
+  float _sqrMaxCaptureDistance = 0.f;
   bool _active = false;
 };

@@ -38,8 +38,8 @@ void CriminalsAutopilot::MoveInCity() {
   const int axis = SideAxisOf(currentMoveDirection);
   const float right = VectorOf(RightOf(currentMoveDirection))[axis];
   Vec3 position = transform.Position();
-  const float positionDelta = (position[axis] - _roadConstantValue) * right;
-  Lean(positionDelta - _sideTargetDelta);
+  _positionDelta = (position[axis] - _roadConstantValue) * right;
+  Lean(_positionDelta - _sideTargetDelta);
   position[axis] =
       Lerp(position[axis], _roadConstantValue + right * _sideTargetDelta, _setup.sideSpeed * Time::Delta());
   transform.SetPosition(position);

@@ -63,13 +63,13 @@ void CriminalsAutopilot::MoveOnHighway() {
   UpdateMovingSpeed();
   const float playerZ = _player->transform.Position().z;
   const float lead = transform.Position().z - playerZ;
-  float extraSpeedAddition = 0.f;
+  _extraSpeedAddition = 0.f;
   if (std::abs(lead) < _setup.distanceToPlayerHighway) {
     movingSpeed = std::max(movingSpeed, _player->GetCurrentSpeed());
-    extraSpeedAddition = _player->GetCurrentSpeed() / 2.f;
+    _extraSpeedAddition = _player->GetCurrentSpeed() / 2.f;
   }
   if (lead < 0.f) transform.SetPosition(SetZ(transform.Position(), playerZ + kLeastLead));
-  Advance(movingSpeed + extraSpeedAddition);
+  Advance(movingSpeed + _extraSpeedAddition);
 
   const float x = transform.Position().x;
   Lean(x - _targetXHighwayPosition);
@@ -96,7 +96,8 @@ void CriminalsAutopilot::TryOutrun() {
 bool CriminalsAutopilot::TryLane(int side) {
   if (Beside(currentLine, side) == currentLine) return false;
   const Ray alongLane{transform.Position() + Vec3(static_cast<float>(side) * kLaneWidth, 1.f, 0.f), kForward};
-  if (Physics::Raycast(alongLane, side > 0 ? kClearanceRight : kClearanceLeft, _setup.carsLayerMask)) return false;
+  _hit = Physics::Raycast(alongLane, side > 0 ? kClearanceRight : kClearanceLeft, _setup.carsLayerMask);
+  if (_hit) return false;
   Tweens::DelayedCall(Random::Range(0.f, _setup.outrunRandomDelay),
                       {this, [this, side] { MoveToLine(Beside(currentLine, side)); }});
   return true;

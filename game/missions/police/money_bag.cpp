@@ -10,6 +10,7 @@ constexpr float kHalfHopSeconds = 0.2f;
 }  // namespace
 
 void MoneyBag::OnEnable() {
+  _burst.Stop();
   _isTaken = false;
   ShowBurst(false);
   const float ground = transform.Position().y;
@@ -21,7 +22,7 @@ void MoneyBag::PickUp(bool pickedByPlayer) {
   if (!pickedByPlayer || std::exchange(_isTaken, true)) return;
   SpawnController::instance->OnMoneyBagPicked(roadReference);
   // The last bag has sent them all back to the pool, itself included.
-  if (gameObject.ActiveInHierarchy()) StartRoutine(Burst());
+  if (gameObject.ActiveInHierarchy()) _burst = StartRoutine(Burst());
 }
 
 void MoneyBag::ShowBurst(bool isBursting) {

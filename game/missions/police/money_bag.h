@@ -29,5 +29,6 @@ class MoneyBag final : public Component, public IPickable {
   Routine Burst();
 
   Setup _setup;
+  RoutineHandle _burst;
   bool _isTaken = false;
 };

@@ -20,7 +20,9 @@ void Fly(GameObject& item, std::vector<Vec3> points, float seconds, Action<> onL
     item->SetActive(false);
   };
   item.transform.SetLocalScale(kFlyingScale);
-  Tweens::Path(item.transform, std::move(points), seconds).SetEase(Ease::OutSine).OnComplete(land);
+  // On real time: a window that stops the game, such as the celebration after the last coin of a lesson, must not
+  // leave a coin hanging short of the counter that the window still shows.
+  Tweens::Path(item.transform, std::move(points), seconds).SetEase(Ease::OutSine).SetUnscaled().OnComplete(land);
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ void MenuRandomAnimationBehaviour::OnStateExit(Animator& animator) {
 void MenuCharacter::Start() {
   const float fraction = Random::Range(0.f, 1.f);
   transform.SetPosition(Lerp(_setup.firstPoint->Position(), _setup.secondPoint->Position(), fraction));
-  WalkTo(*_setup.secondPoint, _setup.firstFlip, _setup.movingTime * fraction);
+  // What is left of the leg takes what is left of its time: a figure that starts near the first point would otherwise
+  // dash to the second.
+  WalkTo(*_setup.secondPoint, _setup.firstFlip, _setup.movingTime * (1.f - fraction));
 }
 
 void MenuCharacter::WalkTo(const Transform& point, bool flip, float seconds) {

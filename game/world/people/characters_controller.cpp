@@ -1,7 +1,9 @@
 #include "game/world/people/characters_controller.h"
 
 void CharactersController::Start() {
+  if (std::exchange(inited, true)) return;
   _renderableCharacters = _setup.charactesContainer->gameObject.GetAllInChildren<IRenderableObject>();
+  charactersCount = static_cast<int>(_renderableCharacters.size());
 }
 
 void CharactersController::Update() {

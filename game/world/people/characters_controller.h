@@ -31,7 +31,8 @@ class CharactersController final : public Component {
   void DisableCharacters() { _setup.charactesContainer->gameObject.SetActive(false); }
   /// Euler angles for somebody who waits beside the road.
   Vec3 GetRotationForDirection(Direction newDirection) const;
-  int CharactersCount() const { return static_cast<int>(_renderableCharacters.size()); }
+  /// Of those that are updated.
+  int CharactersCount() const { return charactersCount; }
 
  private:
   void Awake() override { instance = this; }
@@ -40,4 +41,7 @@ class CharactersController final : public Component {
 
   Setup _setup;
   std::vector<Ref<IRenderableObject>> _renderableCharacters;
+  int charactersCount = 0;
+  /// The list is made once, whatever is added to the container later.
+  bool inited = false;
 };

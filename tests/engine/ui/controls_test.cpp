@@ -54,12 +54,6 @@ TEST_F(Controls, WhatKeepsATapFromAButton) {
       {"clear cover", [](GameObject& holder, auto&) { Tile(holder, kSpot).Get<Image>()->SetAlpha(0.f); }, false},
       {"decoration", [](GameObject& holder, auto&) { Tile(holder, kSpot).Get<Image>()->raycastTarget = false; }, true},
       {"lower canvas", [](auto&, auto&) { Tile(Board(-1), kSpot); }, true},
-      {"raised above a cover",
-       [](GameObject& holder, GameObject& button) {
-         Tile(holder, kSpot);
-         button.Add<Canvas>().SetOverrideSorting(true).SetSortingOrder(1);
-       },
-       true},
       {"higher canvas", [](auto&, auto&) { Tile(Board(1), kSpot); }, false},
       {"no event system", [](auto&, auto&) { EventSystem::Current()->SetEnabled(false); }, false},
   };

@@ -38,7 +38,7 @@ TEST(RectTransform, AnAnchoredMoveLandsExactlyAndIsKilledThroughTheTransform) {
   RectTransform& finger = Area(Board(), {});
   Tweens::AnchoredMove(finger, {0.1f, 200.3f}, 0.1f);
   RunSeconds(0.2f);
-  Tweens::AnchoredMoveX(finger, 500.f, 0.1f);
+  Tweens::AnchoredMove(finger, {500.f, 0.f}, 0.1f);
   Tweens::Kill(finger.transform);
   RunSeconds(0.2f);
   EXPECT_EQ(finger.AnchoredPosition(), Vec2(0.1f, 200.3f));
@@ -85,8 +85,8 @@ TEST(Layout, AFittedColumnGrowsWithItsWrappedTextInOneFrame) {
 TEST(Text, BestFitTakesTheLargestSizeThatBreaksNoWord) {
   Text& text = Area(Board(), {}, {120, 400}).gameObject.Add<Text>("Пожалуйста").SetBestFit(5, 60);
   const float fitted = text.FittedSize();
-  EXPECT_LE(text.SetFontSize(fitted).PreferredWidth(), 120.f);
-  EXPECT_GT(text.SetFontSize(fitted + 1).PreferredWidth(), 120.f);
+  EXPECT_LE(text.SetFontSize(fitted).PreferredSize(0), 120.f);
+  EXPECT_GT(text.SetFontSize(fitted + 1).PreferredSize(0), 120.f);
   EXPECT_EQ(text.SetBestFit(5, 60).SetText("7").FittedSize(), 60.f);
 }
 

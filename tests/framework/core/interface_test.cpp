@@ -137,6 +137,17 @@ TEST_F(InterfaceTest, CoveredDialogueClosesOrOnlyHides) {
   }
 }
 
+TEST_F(InterfaceTest, DialogueOpenedBeneathAHigherViewStaysClosed) {
+  dialogue.contains_external_links = true;
+  dialogue.order_of_view = 1;
+  DialoguePanel& panel = Part().Add<DialoguePanel>(dialogue);
+  RunFrames(1);
+  NewView(2);
+  panel.TogglePannel();
+  RunSeconds(0.3f);
+  EXPECT_FALSE(panel.IsVisible() || board.ActiveSelf() || backdrop.ActiveSelf());
+}
+
 TEST_F(InterfaceTest, PausePanelFollowsThePauseAndEndsIt) {
   PausePanel& panel = Part().Add<PausePanel>(PausePanel::Setup{.dialogue = dialogue});
   RunFrames(1);

@@ -33,7 +33,7 @@ class Download final : public ILoadable {
  public:
   std::string Identifier() const override { return "download"; }
   bool IsDone() const override { return isDone; }
-  float Progress() const override { return progress; }
+  float Progress() const override { return progress.value(); }
   std::string GetProgressBytesString() const override { return {}; }
   void Dispose() override { isDone = true; }
   Routine GetEnumerator() override {
@@ -44,7 +44,7 @@ class Download final : public ILoadable {
   }
 
   Action<> onEnd;
-  float progress = 0.5f;
+  std::optional<float> progress = 0.5f;
   int runs = 0;
   bool isDone = false;
 };
@@ -192,6 +192,13 @@ TEST_F(SceneLoaderTest, SimulatedTransitionRunsWhilePausedAndCallsBackCoveredAnd
   EXPECT_FALSE(Loader::IsResourcesAreWaiting());
 }
 
+TEST_F(SceneLoaderTest, SimulatedTransitionWaitsForNoAdvertOfADestroyedOwner) {
+  GameObject& owner = GameObject::Create("Panel");
+  Loader::SimulateTransition(Action<>(), Action<>(&owner, [] {}));
+  Destroy(owner);
+  FinishTransition();
+}
+
 TEST_F(SceneLoaderTest, NamedSimulationShowsTheOffersSceneOnTop) {
   const auto offer = std::make_shared<Interlude>();
   Loader::AddOffer(offer);
@@ -254,6 +261,17 @@ TEST_F(SceneLoaderTest, LoadableThatThrowsIsLoggedOnceAndDropped) {
   EXPECT_EQ(download->runs, 1);
   EXPECT_EQ(job->runs, 1);
   EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("job failed"), HasSubstr("download failed")));
+}
+
+TEST_F(SceneLoaderTest, LoadableThatCannotTellItsProgressIsDroppedToo) {
+  const auto download = std::make_shared<Download>();
+  download->progress.reset();
+  download->onEnd = [] { ADD_FAILURE(); };
+  Loader::AddLoadable(download);
+  SwitchTo("Game");
+  RunSeconds(1.f);
+  EXPECT_EQ(Scene(), "Game");
+  EXPECT_TRUE(log.TakeError("Loadable"));
 }
 
 TEST_F(SceneLoaderTest, LoadableQueuedLateIsRunByThisTransitionOrTheNext) {
@@ -342,6 +360,7 @@ TEST(Loadable, WritesBytesInTheUnitOfTheTotal) {
   EXPECT_EQ(LoadableObject::BytesToString(1'572'864, 3'407'872), "1.5/3.25 Mb");
   EXPECT_EQ(LoadableObject::BytesToString(512, 1000), "512/1000 b");
   EXPECT_EQ(LoadableObject::BytesToString(128, 1024), "0.12/1 Kb");
+  EXPECT_EQ(LoadableObject::BytesToString(1LL << 39, 1LL << 40), "512/1024 Gb");
   EXPECT_EQ(LoadableObject::BytesToString(0, 0), "0/0 b");
 }
 

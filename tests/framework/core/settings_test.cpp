@@ -36,6 +36,14 @@ TEST_F(FrameworkTest, DamagedSettingsGiveTheDefaultsAndALogLine) {
   EXPECT_TRUE(SceneLoaderBase::IsSceneActive("mainmenu"));
 }
 
+TEST_F(FrameworkTest, MissingSettingsGiveTheDefaultsAndAWarning) {
+  Resources::SetFolder(Platform::Folders::Cache());
+  LumoSettings::Init();
+  EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("ProjectSettings")));
+  Boot();
+  EXPECT_TRUE(SceneLoaderBase::IsSceneActive("MainMenu"));
+}
+
 TEST_F(FrameworkTest, HooksSwitchedOffLeaveTheApplicationOnItsFirstScene) {
   ShipSettings(R"({"static_awake_initialization": false})");
   StartApplication();

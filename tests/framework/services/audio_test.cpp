@@ -117,9 +117,27 @@ TEST_F(Hearing, AFadingStopEndsWithTheClipAndSparesAnIdleStream) {
   EXPECT_NEAR(sound.Volume(), 0.5f, 0.05f);
   EXPECT_NEAR(SecondsUntilEnd(sound), 0.5f, kSlackSeconds);
 
+  const PlayingSound fast = Sounds::Play("Long").Pitch(2.f).Start().Time(7.f);
+  EXPECT_FLOAT_EQ(fast.Length(), 5.f);
+  EXPECT_FLOAT_EQ(fast.TimeLeft(), 1.5f) << "three seconds of the clip at double speed";
+  fast.Stop(3.f);
+  EXPECT_NEAR(SecondsUntilEnd(fast), 1.5f, kSlackSeconds);
+
   Sounds::Play("A").Start().Stop();
   Sounds::GetGroup(0).StopSounds(1.f);
   EXPECT_NEAR(SecondsUntilEnd(Sounds::Play("A").Start()), 1.f, kSlackSeconds);
+}
+
+TEST_F(Hearing, StoppingByNameReachesEverySoundThatHoldsTheClip) {
+  BootWithClips();
+  const PlayingSound single = Sounds::Play("A").Start();
+  const PlayingSound sequence = Sounds::Play({"B", "A"}).LikeVoice().Start();
+  const PlayingSound other = Sounds::Play("B").Start();
+  Sounds::GetGroup(1).OnStopSound.Add([](std::string_view name, int& count) { count += name == "a" ? 1 : 0; });
+  EXPECT_EQ(Sounds::StopSound("a"), 3) << "two streams, and one that a player outside the pool stopped";
+  EXPECT_FALSE(single);
+  EXPECT_FALSE(sequence) << "the clip is still to come in it";
+  EXPECT_TRUE(other);
 }
 
 TEST_F(Hearing, MusicJoinsItselfAndReplacesOtherMusicUnlessSomeoneWaitsForThat) {
@@ -145,6 +163,7 @@ TEST_F(Hearing, APauseHoldsSoundsButNotGroupFadesNorTheClick) {
   RunSeconds(0.5f);
   SetPause(true);
   ButtonClickSound::Play();
+  const PlayingSound chime = Sounds::Play({"B", "||1", "B"}).IgnorePause(true).Start();
   EXPECT_TRUE(Sounds::IsSoundPlaying("B"));
   EXPECT_THAT(vibrator.lastPattern, ElementsAre(0, 20));
   Sounds::GetGroup(1).SetVolume(0.5f, 2.f, true);
@@ -155,6 +174,7 @@ TEST_F(Hearing, APauseHoldsSoundsButNotGroupFadesNorTheClick) {
   RunSeconds(2.f);
   EXPECT_EQ(Sounds::GetGroup(1).Volume(), 0.5f);
   EXPECT_FALSE(Sounds::IsSoundPlaying("B"));
+  EXPECT_FALSE(chime) << "its silence is kept in real time";
   EXPECT_EQ(sequence.Clip()->Name(), "A");
   SetPause(false);
   RunSeconds(0.5f + kSlackSeconds);
@@ -292,6 +312,11 @@ TEST_F(Hearing, AMissingVibratorIsReportedOnceAndStaysOff) {
   EXPECT_EQ(vibrator.vibrations, 0);
 }
 
+/// A kind of clip that an audio track cannot play.
+struct Foreign final : ClipAsset {
+  std::unique_ptr<Playable> CreatePlayable(Director& /*director*/) override { return nullptr; }
+};
+
 TEST_F(Hearing, ACutSceneVoiceBlendsInStretchesALittleAndStopsOnASkip) {
   BootWithClips();
   const struct {
@@ -308,8 +333,11 @@ TEST_F(Hearing, ACutSceneVoiceBlendsInStretchesALittleAndStopsOnASkip) {
     line->allow_stretching = true;
     line->standard_duration = standardSeconds;
     const auto track = std::make_shared<AudioPlayTrack>(AudioGroupSettings::VOICE);
+    track->clips.push_back({.asset = std::make_shared<Foreign>()});
     track->clips.push_back({.asset = line, .blendIn = 1.f});
     Director& director = GameObject::Create("Director").Add<Director>(Timeline("Chase", 20.f).Add(track));
+    EXPECT_TRUE(log.TakeError("Lumo Audio Track found not supported Clip of"))
+        << "and the voice still goes to its group";
 
     director.Play();
     RunSeconds(0.5f);

@@ -144,6 +144,17 @@ TEST_F(Localizing, ATruncatedTableFallsBackToTheMainLanguage) {
   EXPECT_THAT(log.warnings, Mentions("Text file for Russian not found !"));
 }
 
+TEST_F(Localizing, AMainTableThatFailsIsNotAskedForAgain) {
+  Ship("LanguageText/Textrussian.json", "");
+  Ship("LanguageText/Textenglish.json", "");
+  Platform::Device().language = SystemLanguage::Russian;
+  Boot();
+  EXPECT_EQ(GetString("hi", "Hi"), "Hi");
+  EXPECT_TRUE(log.TakeError("You try to get the string [hi] early."));
+  EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("Text file for Russian not found !"),
+                                        testing::HasSubstr("Text file for English not found !")));
+}
+
 TEST(LanguageTables, AreParsedInEveryFormatOrRefused) {
   using Entries = std::vector<LocalTextData>;
   const struct {

@@ -45,6 +45,20 @@ TEST(Pool, MistakesInTheSetUpAreReported) {
   EXPECT_FALSE(PoolManager::GetPoolByName("Empty")->GetPooledObject());
 }
 
+TEST(PoolCache, KeepsARunningAverageRoundedTowardZeroThatALongHistoryCannotOverflow) {
+  PoolCache balls("Balls", 2);
+  for (const auto& [seen, average] : {std::pair{5, 3}, {8, 4}, {0, 3}}) {
+    balls.UpdateSize(seen);
+    EXPECT_EQ(balls.poolSize, average) << seen;
+  }
+  EXPECT_EQ(balls.updatesCount, 4);
+
+  PoolCache old("Old", 500);
+  old.updatesCount = 100'000'000;
+  old.UpdateSize(500);
+  EXPECT_EQ(old.poolSize, 500);
+}
+
 TEST(RandomPools, ChoosesByWeight) {
   AddManager({{"Rare", kBall}, {"Common", kBall}});
   RandomPools choice;

@@ -19,17 +19,24 @@ RandomSkeletonAnimation& Randomised(Options setup) {
   return object.Add<RandomSkeletonAnimation>(std::move(setup));
 }
 
-TEST(RandomSkeletonAnimation, DrawsOnlyAmongTheSkinsThatAreNotIgnored) {
-  const std::vector<std::pair<Options, std::set<std::string>>> cases{
-      {{.m_IgnoredSkins = {"robber"}}, {"cat", "dog"}},
-      {{.m_IgnoredSkins = {"robber", "cat", "dog"}}, {""}},
-      {{.m_RandomizeSkins = false}, {""}},
+TEST(RandomSkeletonAnimation, DrawsOnlyAmongTheSkinsThatAreNotIgnoredAndTheAnimationsInAnyCase) {
+  struct Case {
+    Options setup;
+    std::set<std::string> skins;
+    std::string_view animation;
   };
-  for (const auto& [setup, expected] : cases) {
+  const std::vector<Case> cases{
+      {{.m_IgnoredSkins = {"robber"}}, {"cat", "dog"}, ""},
+      {{.m_IgnoredSkins = {"robber", "cat", "dog"}, .m_RandomAnimations = {"sit"}}, {""}, "sit"},
+      {{.m_RandomizeSkins = false, .m_RandomAnimations = {"wave"}}, {""}, "wave"},
+  };
+  for (const auto& [setup, skins, animation] : cases) {
     RandomSkeletonAnimation& randomiser = Randomised(setup);
     std::set<std::string> drawn;
     for (int draw = 0; draw < 40; ++draw) drawn.insert(randomiser.RunAndGetName());
-    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(drawn, skins);
+    const TrackEntry* playing = randomiser.GetSkeletonAnimation()->state.GetCurrent(0);
+    EXPECT_EQ(playing ? playing->animation->name : "", animation);
   }
 }
 

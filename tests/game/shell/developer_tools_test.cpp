@@ -93,6 +93,10 @@ TEST_F(DeveloperTools, TheSceneChangerCollectsFlattensRenamesStripsAndDeletes) {
   changer.RemoveAnimatorRecursively();
   RunFrames(1);
   EXPECT_TRUE(town.transform.Find("Lamp/Bulb")->gameObject.Components().empty());
+
+  // Every name contains the empty text.
+  town.Add<SceneChanger>(SceneChanger::Setup{.ObjcetToPut = town.transform}).DeleteInHierarchy();
+  EXPECT_EQ(NamesIn(town), "");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/game/driving/view.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/driving/camera/camera_controller.h"
@@ -50,6 +51,48 @@ TEST_F(Driving, TheJoystickStaysWithinReachOfAThumb) {
   }
 }
 
+TEST_F(Driving, AMutedJoystickShowsNothingAndLetsTheCarCoast) {
+  const Vec2 centre{700.f, 200.f};
+  const auto expectShown = [](bool shown, std::string_view when) {
+    EXPECT_EQ(Joystick().JoystickVisible(), shown) << when;
+    EXPECT_EQ(Player::Find("Joystick") != nullptr, shown) << when;
+  };
+  TouchController::SetMute(true);
+  child.Press(centre);
+  child.Move(centre + Vec2(0.f, 60.f));
+  child.Wait(0.5f);
+  expectShown(false, "muted");
+  EXPECT_EQ(Car().forwardMoveCoef, 0.f);
+
+  TouchController::SetMute(false);
+  expectShown(true, "unmuted under a finger");
+  child.Wait(0.5f);
+  EXPECT_GT(Car().forwardMoveCoef, 0.f);
+  EXPECT_GT(Joystick().VerticalDelta(), 0.f);
+
+  TouchController::SetMute(true);
+  expectShown(false, "muted again");
+  EXPECT_EQ(Joystick().VerticalDelta(), 0.f);
+  child.Wait(1.f);
+  EXPECT_EQ(Car().forwardMoveCoef, 0.f);
+
+  child.Release();
+  child.WaitFrames(1);
+  TouchController::SetMute(false);
+  expectShown(false, "unmuted with no finger");
+}
+
+TEST_F(Driving, TheViewWidensWithTheSpeedAndNarrowsAgainAtRest) {
+  const Camera& camera = *Camera::Main();
+  const auto expectField = [&](float wanted) { EXPECT_NEAR(camera.fieldOfView, wanted, 0.1f); };
+  PlaceCar({9, 34}, N);
+  Hold(0.f, 1.f, 5.f);
+  expectField(Content::View::kWidestField);
+  StopCar(child);
+  child.Wait(5.f);
+  expectField(Content::View::kRestingField);
+}
+
 TEST_F(Driving, AfterCoastingTheSideValueIsThePlaceInTheLane) {
   for (const auto& [cell, heading] : {std::pair{RoadCoordinates{9, 30}, S}, {{14, 22}, W}}) {
     PlaceCar(cell, heading);
@@ -69,6 +112,20 @@ TEST_F(Driving, ATouchThatInterruptsCoastingKeepsItsOwnSideValue) {
   Steer(child, 0.7f);
   child.WaitFrames(1);
   EXPECT_NEAR(Joystick().SideDelta(), 0.7f, 0.001f);
+}
+
+TEST_F(Driving, AFingerThatStaysDownWhileTheWheelIsTakenDrivesOnWhenItIsGivenBack) {
+  PlaceCar({9, 34}, N);
+  child.Press(Player::At(0.68f, 0.26f));
+  child.Wait(1.f);
+  TouchController::SetActive(false);
+  child.Wait(2.f);
+  ASSERT_EQ(Car().movingCoef, 0.f);
+  TouchController::SetActive(true);
+  child.Wait(1.f);
+  EXPECT_TRUE(TouchController::IsTouchActive());
+  EXPECT_GT(Car().movingCoef, 0.f);
+  EXPECT_TRUE(Player::Find("Joystick"));
 }
 
 TEST_F(Driving, AJunctionIsTakenWhenSteeredHardAndInTime) {

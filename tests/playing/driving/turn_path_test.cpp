@@ -1,7 +1,9 @@
 #include "game/driving/paths/turn_path.h"
 
+#include "engine/render/camera.h"
 #include "game/driving/camera/camera_controller.h"
 #include "game/driving/paths/bezier_path.h"
+#include "game/driving/pools/pool_manager.h"
 #include "tests/playing/city_fixture.h"
 
 namespace {
@@ -40,6 +42,36 @@ TEST_F(AuthoredTurn, PlaysTheVariantForTheSpeedAndHandsTheCameraBack) {
   EXPECT_LT(Distance(Car().transform.Position(), junction.transform.Position() + kForward * 4.f), 0.1f);
   EXPECT_EQ(CameraController::instance->GetCameraMode(), CameraMode::City);
   EXPECT_FALSE(root.ActiveSelf());
+}
+
+TEST_F(AuthoredTurn, TheCitysTurnsBringTheCarIntoTheRoadOnEitherSideFromEveryHeading) {
+  const Road& junction = RoadAt({9, 22});
+  const Transform& camera = Camera::Main()->transform;
+  for (const Direction heading : {Direction::N, Direction::E, Direction::S, Direction::W}) {
+    for (const auto& [turnRight, speed] : {std::pair{true, 0.4f}, {false, 0.4f}, {true, 1.2f}, {false, 1.2f}}) {
+      const std::string turn = fmt::format("{} {} at {}", NameOf(heading), turnRight ? "right" : "left", speed);
+      const Direction into = turnRight ? RightOf(heading) : LeftOf(heading);
+      const Vec3 toEntry = junction.transform.Position() - VectorOf(heading) * 6.f;
+      PlaceCar({9, 22}, heading);
+      Car().transform.SetPosition(toEntry + VectorOf(RightOf(heading)) * 2.f + kUp * CarController::kDrivingHeight);
+      Car().state = CarController::State::Turning;
+
+      const Ref<GameObject> path = PoolNamed(PoolNames::kTurnPath).GetPooledObject(true);
+      ASSERT_TRUE(path) << turn;
+      const float seconds = path->Get<TurnPath>()->Move(Car(), heading, turnRight, junction, kZero, speed);
+      child.Wait(seconds + 1.5f);
+
+      const Vec3 exit = junction.transform.Position() + VectorOf(into) * 6.f + VectorOf(RightOf(into)) * 2.f;
+      // A path's last step falls a frame short of its end.
+      EXPECT_LT(Distance(Car().transform.Position(), exit + kUp * CarController::kDrivingHeight), 0.3f) << turn;
+      EXPECT_LT(Angle(Car().transform.Rotation(), Euler(0.f, YawOf(into), 0.f)), 1.f) << turn;
+      EXPECT_FALSE(path->ActiveSelf()) << turn;
+      EXPECT_EQ(CameraController::instance->GetCameraMode(), CameraMode::City) << turn;
+      // The rig carries the camera again, as it did before.
+      EXPECT_LT(Length(camera.LocalPosition()), 0.01f) << turn;
+      EXPECT_LT(Distance(camera.Position(), CameraController::instance->GetTransformRef()->Position()), 0.5f) << turn;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <set>
+
 #include "content/city/city_map.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "game/missions/fire/fire_car_crane.h"
 #include "game/missions/fire/fire_effects.h"
 #include "game/missions/fire/fire_hose.h"
 #include "game/missions/fire/fire_mission_controller.h"
@@ -38,15 +42,40 @@ class FireRescue : public CityTest {
 TEST_F(FireRescue, TheFifteenthBarrelClearsTheRestAndSetsAFarHouseOnFire) {
   StartRescue();
   InUse(PoolNames::kWaterBarrel).front()->Get<WaterBarrel>()->PickUp(false);
-  TakeBarrels(14);
-  EXPECT_EQ(MissionsController::CurrentState(), State::FireFightGatheringWater);
-
-  TakeBarrels(1);
+  const Slider& gauge = *Player::Find("WaterGauge/Level")->Get<Slider>();
+  EXPECT_EQ(gauge.Value(), 0.f);
+  for (int taken = 1; taken <= 15; ++taken) {
+    EXPECT_EQ(MissionsController::CurrentState(), State::FireFightGatheringWater);
+    TakeBarrels(1);
+    EXPECT_FLOAT_EQ(gauge.Value(), static_cast<float>(taken) / 15.f);
+  }
   EXPECT_THAT(InUse(PoolNames::kWaterBarrel), testing::IsEmpty());
   EXPECT_GE(Distance(BurningHouse().transform.Position(), Car().transform.Position()), 100.f);
   EXPECT_EQ(Navigation().CurrentDestinationPoint(), BurningHouse().houseRoad->coordinates);
   EXPECT_EQ(std::ssize(WindowsWith(Fire)), BurningHouse().FiresAmount());
   EXPECT_EQ(std::ssize(WindowsWith(Animal)), BurningHouse().AnimalsAmount());
+}
+
+TEST_F(FireRescue, ABarrelTakenInMidBobStaysPutAndBobsAfreshFromThereWhenItIsBack) {
+  StartRescue();
+  GameObject& barrel = *InUse(PoolNames::kWaterBarrel).front();
+  const Transform& visual = *barrel.transform.Find("Model");
+  child.Wait(0.3f);
+  const float stopped = visual.LocalPosition().y;
+  barrel.Get<WaterBarrel>()->PickUp(false);
+  child.Wait(0.5f);
+  EXPECT_EQ(visual.LocalPosition().y, stopped);
+
+  barrel.SetActive(true);
+  float low = stopped;
+  float high = stopped;
+  child.WaitAtMost(1.3f, [&] {
+    low = std::min(low, visual.LocalPosition().y);
+    high = std::max(high, visual.LocalPosition().y);
+    return false;
+  });
+  EXPECT_NEAR(low, stopped, 0.02f);
+  EXPECT_NEAR(high, stopped + WaterBarrel::Setup{}.heightOffset, 0.02f);
 }
 
 TEST_F(FireRescue, OnlyAWaitingAnimalAnswersATapAndOnlyWhileTheLadderIsFree) {
@@ -99,6 +128,82 @@ TEST_F(FireRescue, AFingerThatWasDownBeforeTheHoseCameMustTouchAgain) {
   EXPECT_TRUE(hose.IsActive());
 }
 
+TEST_F(FireRescue, SteamGoesOffOneSecondAfterItFirstStopsHoweverOftenItIsStoppedMeanwhile) {
+  Arrive();
+  SteamParticleController& controller = *FindComponent<SteamParticleController>(Include::Inactive);
+  const GameObject& steam = controller.gameObject;
+  controller.StartEmission();
+  controller.StopEmission();
+  child.Wait(0.9f);
+  controller.StopEmission();
+  EXPECT_TRUE(steam.ActiveSelf());
+  child.Wait(0.3f);
+  EXPECT_FALSE(steam.ActiveSelf());
+
+  controller.StartEmission();
+  controller.StopEmission();
+  child.Wait(0.6f);
+  controller.StartEmission();
+  child.Wait(1.f);
+  EXPECT_TRUE(steam.ActiveSelf());
+}
+
+struct Side {
+  Direction heading;
+  /// Where the truck arrives from, as seen from the house.
+  Vec3 fromHouse;
+  bool isRight;
+};
+
+class HouseSide : public FireRescue, public testing::WithParamInterface<Side> {};
+
+TEST_P(HouseSide, TurnsTheCraneToTheHouseAndLetsTheAnimalsOffOnThatSide) {
+  const Side& side = GetParam();
+  StartRescue();
+  TakeBarrels(15);
+  const HouseWithFire& house = BurningHouse();
+  CarController& car = Car();
+  car.movingDirection = car.nextDirection = side.heading;
+  car.transform.SetPosition(house.transform.Position() + side.fromHouse + kUp * car.transform.Position().y);
+  // As when the truck reaches the house's road.
+  Navigation().StopNavigation();
+  MissionsController::instance->OnDestinationReached();
+  child.Wait(1.2f);
+
+  const FireMissionController& rescue = *FireMissionController::instance;
+  const FireTruckComponents& truck = *car.CarModel()->Get<FireTruckComponents>();
+  EXPECT_EQ(rescue.HouseOnRightSide(), side.isRight);
+  EXPECT_LT(Angle(truck.FireCarCrane()->transform.LocalRotation(), Euler(kUp * (side.isRight ? 90.f : -90.f))), 1.f);
+  const auto& path = side.isRight ? truck.RightSavePathTransforms() : truck.LeftSavePathTransforms();
+  EXPECT_LT(Distance(rescue.CharacterOnCarPath().front(), path.at(2)->Position()), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HouseSide,
+                         testing::Values(Side{Direction::N, {20.f, 0.f, 0.f}, false},
+                                         Side{Direction::S, {-20.f, 0.f, 0.f}, false},
+                                         Side{Direction::E, {0.f, 0.f, 20.f}, true},
+                                         Side{Direction::W, {0.f, 0.f, -20.f}, true}));
+
+TEST_F(FireRescue, OnceTheLastFireIsOutTheWaterLeftStaysAsItWasAndCannotRunOut) {
+  Arrive();
+  SaveAnimals(child);
+  const Slider& gauge = *Player::Find("WaterGauge/Level")->Get<Slider>();
+  child.Press(Player::At(0.85f, 0.7f));
+  child.WaitUntil(
+      "the tank is nearly empty", [&] { return gauge.Value() < 0.05f; },
+      8.f * static_cast<float>(BurningHouse().FiresAmount()));
+  for (const Ref<FireWindow> window : WindowsWith(Fire)) {
+    while (window->OnWaterHit()) {
+    }
+  }
+  const float left = gauge.Value();
+
+  child.WaitUntil("the rescue is celebrated", IsCompletePanelOpen, 3.f);
+  EXPECT_EQ(gauge.Value(), left);
+  EXPECT_FALSE(IsFailedWindowOpen());
+  CloseResult(child);
+}
+
 TEST_F(FireRescue, AHouseThatCouldHaveNoAnimalIsRefusedAndHalvesRoundToEven) {
   const std::vector<Ref<FireWindow>> some = FindComponent<HouseWithFire>()->windowsList;
   // The most fires are 2.5, which is 2, and 3.5, which is 4.
@@ -142,6 +247,39 @@ TEST_P(EveryBurningHouse, TheLadderComesToEachWindowThatIsTappedOnATabletOrAPhon
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBurningHouse, testing::ValuesIn(Content::CityMap::Get().FireLots()));
+
+TEST(FireRescueHouseChoice, TakesTheFirstHouseAtLeast100AwayOrElseEachNearOneInTurn) {
+  Player::Setup setup{.tuning = {.burningDistrict = CityDistricts::None}};
+  SkipTutorial(setup);
+  Player child(setup);
+  child.ExpectError("No house of this scene can burn");
+  EnterGame(child);
+  const std::vector<Ref<FireWindow>> some = FindComponent<HouseWithFire>(Include::Inactive)->windowsList;
+  FireMissionController& rescue = *FireMissionController::instance;
+  const auto build = [&](float distance) {
+    GameObject& house = GameObject::Create(fmt::format("{} away", distance));
+    house.transform.SetPosition(CarController::instance->transform.Position() + kRight * distance);
+    const auto point = [&house] { return Ref(house.CreateChild("Point").transform); };
+    house.Add<HouseWithFire>(HouseWithFire::Setup{.persentsOfFire = 0.1f,
+                                                  .persentsOfAnimals = 0.5f,
+                                                  .windowsList = {some.begin(), some.begin() + 2},
+                                                  .cameraPosition = point(),
+                                                  .carPosition = point(),
+                                                  .smokeParticlesObjects = house.CreateChild("Smoke")});
+  };
+  const auto choose = [&rescue] {
+    rescue.InitHouseWithFire();
+    return rescue.CurrentHouseWithFire()->gameObject.Name();
+  };
+
+  for (const float distance : {30.f, 40.f, 99.9f}) build(distance);
+  child.WaitFrames(2);
+  EXPECT_EQ(std::set({choose(), choose(), choose()}), std::set<std::string>({"30 away", "40 away", "99.9 away"}));
+
+  build(100.f);
+  child.WaitFrames(2);
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(choose(), "100 away");
+}
 
 TEST(FireRescueWithoutHouses, IsAnErrorAtLoadAndFailsWhenTheTankIsFull) {
   Player::Setup setup{.tuning = {.waterBarrelsNeeded = 1, .burningDistrict = CityDistricts::None}};

@@ -7,6 +7,8 @@
 #include "game/driving/input/touch_controller.h"
 #include "game/driving/roads/navigation_controller.h"
 #include "game/driving/roads/road_trigger.h"
+#include "game/driving/sound/audio_controller.h"
+#include "game/missions/dispatcher/phrases.h"
 #include "game/missions/flow/cutscene_cars.h"
 #include "game/missions/flow/mission_complete_panel.h"
 #include "game/missions/flow/missions_controller.h"
@@ -27,8 +29,9 @@ using State = MissionsController::State;
 class MissionFlow : public CityTest {
  protected:
   /// In a newly loaded scene, like every mission.
-  void StartRide() {
-    BufferMissionType(MissionType::Taxi);
+  void StartRide() { Start(MissionType::Taxi); }
+  void Start(MissionType type) {
+    BufferMissionType(type);
     SceneManager::Load("Game");
     child.WaitFrames(2);
   }
@@ -69,6 +72,29 @@ TEST_F(MissionFlow, DropOffInACityTooSmallForTheRuleIsTheFarthestStop) {
   Missions().OnDestinationReached();
   for (const Ref<Road> stop : NavigationController::instance->roadsAllowedToStop) {
     EXPECT_GE(LengthOfRideTo(Missions().currentFinishPoint), LengthOfRideTo(stop->coordinates));
+  }
+}
+
+TEST_F(MissionFlow, NextOfferWaitsForTheDispatcherToFallSilent) {
+  const auto isOffered = [] { return Player::CanTap("TaxiPanel"); };
+  StartRide();
+  ASSERT_TRUE(IsAnyoneSpeaking()) << "the briefing";
+  Missions().FinishMission();
+  child.WaitFrames(2);
+  EXPECT_FALSE(isOffered());
+  ASSERT_TRUE(child.WaitAtMost(10.f, std::not_fn(IsAnyoneSpeaking)));
+  EXPECT_TRUE(child.WaitAtMost(1.f, isOffered));
+}
+
+TEST_F(MissionFlow, MusicIsLoweredUnderTheStartBriefingAndComesBackAfterIt) {
+  const auto music = [] { return Lumo::AudioController::GetGroupVolume(Lumo::StreamGroup::MUSIC); };
+  for (const MissionType type : {MissionType::Taxi, MissionType::FireFight}) {
+    Start(type);
+    child.Wait(1.f);
+    ASSERT_TRUE(IsAnyoneSpeaking());
+    EXPECT_FLOAT_EQ(music(), 0.7f) << Lumo::Utils::NameOf(type);
+    ASSERT_TRUE(child.WaitAtMost(20.f, [&] { return music() == 1.f; })) << Lumo::Utils::NameOf(type);
+    EXPECT_FALSE(IsAnyoneSpeaking()) << "the briefing is over";
   }
 }
 

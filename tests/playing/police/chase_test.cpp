@@ -110,6 +110,31 @@ TEST_F(Chase, OnTheHighwayTheCriminalsSettleWithinReachWhateverLeadTheyKeptInThe
   }
 }
 
+TEST_F(Chase, OnTheHighwayTheCriminalsPullAwayFromAClosePlayerAndNeverStayBehind) {
+  struct Case {
+    float lead;
+    float leastLead;
+    float mostLead;
+  };
+  // An even player, far from the traffic.
+  Car().SetEnabled(false);
+  Car().movingCoef = 1.f;
+  const Vec3 player{HighwayController::HighwayCenter(), 100.f, RoadAt({15, 36}).transform.Position().z + 500.f};
+  Car().transform.SetPosition(player);
+  Criminals().InitializeHighwayDriveMode();
+  const float frame = Car().CurrentMovingSpeed() / 60.f;
+  constexpr float kNoLimit = 1e6f;
+  for (const auto& [lead, leastLead, mostLead] :
+       {Case{10.f, 10.f + 1.5f * frame, kNoLimit}, {16.f, 16.f, 16.f + 1.1f * frame}, {-3.f, 5.f, kNoLimit}}) {
+    Criminals().movingSpeed = Car().CurrentMovingSpeed();
+    Criminals().transform.SetPosition(player + kForward * lead).SetRotation(kNoRotation);
+    child.WaitFrames(1);
+    const float newLead = Criminals().transform.Position().z - player.z;
+    EXPECT_GE(newLead, leastLead - 0.01f) << lead;
+    EXPECT_LE(newLead, mostLead) << lead;
+  }
+}
+
 TEST_F(Chase, ALaneChangeLooksFartherAheadOnTheLeftThanOnTheRight) {
   struct Case {
     Line from;

@@ -1,4 +1,5 @@
 #include "content/figures/figures.h"
+#include "engine/animation/sequencer.h"
 #include "engine/animation/skeleton_animation.h"
 #include "game/driving/sound/audio_controller.h"
 #include "game/missions/police/police_guard_behaviour.h"
@@ -57,6 +58,21 @@ TEST_F(PoliceCutScenes, MusicThatIsSwitchedOffDuringAStartSceneStaysOff) {
   for (const char* button : {"Music", "Music", "Resume"}) child.Tap(button);
   SkipCutScene(child);
   EXPECT_THAT(Muted(), ElementsAre(MUSIC));
+}
+
+TEST_F(PoliceCutScenes, AFinaleLeavesTheSoundAloneAndASkippedOneGivesThePeopleBackAtOnce) {
+  for (const Kind kind : {Kind::CriminalsCatch, Kind::CarStealing, Kind::MoneyGathering}) {
+    scenes->StartRoutine(scenes->PlayFinishCutScene(kind, 0.f));
+    child.Wait(1.f);
+    const Ref<Director> finale = scenes->CurrentDirector();
+    ASSERT_TRUE(finale && finale->IsPlaying());
+    EXPECT_FALSE(Player::Find("People/Crowd"));
+    EXPECT_THAT(Muted(), testing::IsEmpty());
+    scenes->SkipCutscene();
+    child.WaitFrames(1);
+    EXPECT_FALSE(finale->gameObject.ActiveSelf());
+    EXPECT_TRUE(Player::Find("People/Crowd"));
+  }
 }
 
 TEST_F(PoliceCutScenes, AGuardFidgetsUnlessHeIsPaused) {

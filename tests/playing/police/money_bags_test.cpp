@@ -53,6 +53,37 @@ TEST_F(MoneyBags, AfterTheEscapeTheRouteLeadsOnlyToBagsThatAreStillThere) {
   EXPECT_THAT(Missions().moneyBagsList, testing::Contains(Ref(RoadAt({5, 36}))));
 }
 
+TEST_F(MoneyBags, TheArrowLeadsToTheNearestBagThatIsNotUnderTheCar) {
+  struct Case {
+    RoadCoordinates car;
+    std::vector<RoadCoordinates> bags;
+    RoadCoordinates expected;
+  };
+  Missions().OnCriminalsEscapedMoneyGathering();
+  for (const auto& [car, bags, expected] : {Case{{5, 36}, {{12, 36}, {7, 36}}, {7, 36}},
+                                            {{7, 36}, {{12, 36}, {7, 36}, {4, 36}}, {4, 36}},
+                                            {{7, 36}, {{7, 36}, {12, 36}}, {12, 36}}}) {
+    PlaceCar(car, Direction::E);
+    Missions().moneyBagsList.clear();
+    for (const RoadCoordinates bag : bags) Missions().moneyBagsList.emplace_back(RoadAt(bag));
+    Missions().OnDestinationReached();
+    EXPECT_EQ(Navigation().CurrentDestinationPoint(), expected) << car.x;
+  }
+}
+
+TEST_F(MoneyBags, TheArrowLeadsBackToTheLastBagOnlyOnceTheCarHasLeftItsTile) {
+  Missions().OnCriminalsEscapedMoneyGathering();
+  PlaceCar({9, 36}, Direction::E);
+  Navigation().SetNewDestinationPoint({4, 36});
+  Missions().moneyBagsList = {RoadAt({9, 36})};
+  Missions().OnDestinationReached();
+  child.Wait(1.f);
+  EXPECT_EQ(Navigation().CurrentDestinationPoint(), RoadCoordinates(4, 36));
+  PlaceCar({10, 36}, Direction::E);
+  child.Wait(0.3f);
+  EXPECT_EQ(Navigation().CurrentDestinationPoint(), RoadCoordinates(9, 36));
+}
+
 /// A bag on a crossroad lies in one of its four corners, and the car may leave by any of three ways.
 class BagOnACrossroad : public MoneyBags {
  protected:

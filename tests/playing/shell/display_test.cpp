@@ -102,6 +102,20 @@ TEST_F(Display, TheTimerCountsInMinutesAndDarkensTowardItsEnd) {
   }
 }
 
+TEST_F(Display, TheTimerMakesRoomForTheBagCounterAndPopsUpOnlyWhenItAppears) {
+  for (const bool isChasingBagThrowers : {false, true}) {
+    if (isChasingBagThrowers) PretendToChaseBagThrowers();
+    Hud().ShowTimerPanel();
+    EXPECT_EQ(Vec2(TransformOf("Timer").LocalPosition()),
+              isChasingBagThrowers ? Vec2(-187.f, -543.f) : Vec2(-187.f, -390.f));
+    child.Wait(0.6f);
+    Hud().ShowTimerPanel();
+    child.WaitFrames(6);
+    EXPECT_EQ(TransformOf("Timer").LocalScale().x, 1.f);
+    Hud().HideTimerPanel();
+  }
+}
+
 TEST_F(Display, PunchesInQuickSuccessionLeaveAGaugeAtItsOwnSize) {
   Hud().ShowMoneyBagsGatheringPanel(0, 10);
   for (int bags = 1; bags <= 6; ++bags) {
@@ -161,6 +175,19 @@ TEST_F(Display, PickedItemsFlyIntoTheirGaugesAndBackToTheirPools) {
   EXPECT_FALSE(bag->ActiveSelf() || drop->ActiveSelf());
   EXPECT_LT(Distance(bag->transform.Position(), Hud().pickedBagsTarget()->transform.Position()), 0.1f);
   EXPECT_LT(Distance(drop->transform.Position(), Hud().waterDropImage()->transform.Position()), 0.1f);
+}
+
+TEST_F(Display, ACoinInFlightReachesTheCounterWhileTheGameStandsStill) {
+  const Text& counter = Part<Text>("CoinsPanel/Amount");
+  const std::string before = counter.GetText();
+  Coins().AddCoinForOvertake(Car().transform);
+  Time::SetScale(0.f);
+  child.Wait(0.5f);
+  EXPECT_EQ(counter.GetText(), before);
+  child.Wait(1.f);
+  EXPECT_EQ(counter.GetText(), std::to_string(Coins().Coins()));
+  EXPECT_NE(counter.GetText(), before);
+  Time::SetScale(1.f);
 }
 
 TEST_F(Display, FloatingWordsRiseAHundredUnitsAfterTheLastShowing) {

@@ -92,6 +92,25 @@ TEST_F(Garage, TheStripAndTheShadowsFollowTheChoiceAfterTheTourToo) {
   EXPECT_EQ(thumbnail.At(thumbnail.width / 2, thumbnail.height / 2).a, 1.f);
 }
 
+TEST_F(Garage, ALaterVisitBringsInTheTaxisOneByOneTheSavedOneLarger) {
+  Platform::Preferences::SetInt("TaxiGarageFirst", 1);
+  Enter(MissionType::Tutorial);
+  child.WaitUntil("the mission is announced", [] { return bool(Controller().CurrentCar()); });
+  const auto items = FindComponents<ButtonPanelCarItem>();
+  ASSERT_EQ(items.size(), 7u);
+  const auto scaleOf = [&items](std::size_t index) { return items[index]->transform.LocalScale().x; };
+  child.Wait(0.1f);
+  EXPECT_GT(scaleOf(0), 0.f);
+  EXPECT_EQ(scaleOf(1), 0.f);
+  EXPECT_EQ(scaleOf(6), 0.f);
+
+  child.Wait(1.8f);
+  EXPECT_TRUE(Player::CanTap("Play")) << "no tour";
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    EXPECT_FLOAT_EQ(scaleOf(index), items[index]->Car() == Controller().CurrentCar() ? 1.1f : 1.f) << index;
+  }
+}
+
 TEST_F(Garage, APadlockSoundsGlowsBurstsAndTidiesUp) {
   Enter(MissionType::Taxi);
   WaitForGarage(child);

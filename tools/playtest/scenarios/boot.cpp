@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "tools/playtest/scenario.h"
+#include "tools/playtest/skills/screens.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void ReachMainMenu(Player& child, const std::string& language) {
   child.WaitForScene("MainMenu");
   child.WaitUntil("the fade is gone", [] { return !Player::Find("FadeScreen(Clone)"); });
   child.Expect(Player::CanTap("Play"), "the play button is within reach");
-  child.Shot("menu-" + language);
+  LookInEveryShape(child, "menu-" + language, {.main = {"Play"}});
 }
 
 void AskToQuit(Player& child, const std::string& language, std::string_view question) {
@@ -25,7 +26,7 @@ void AskToQuit(Player& child, const std::string& language, std::string_view ques
   child.WaitUntil("the game asks before it quits", Lumo::WarningPanel::IsShown);
   child.Wait(0.5f);
   child.Expect(Player::Find("Board/Message")->Get<Text>()->GetText() == question, "it asks in " + language);
-  child.Shot("quit-" + language);
+  LookInEveryShape(child, "quit-" + language, {.main = {"Answers/Accept", "Answers/Cancel"}, .whole = {"Board"}});
 }
 
 void BootsInEnglish(Player& child) {

@@ -6,6 +6,7 @@
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/skills/driving.h"
 #include "tools/playtest/skills/missions.h"
+#include "tools/playtest/skills/screens.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void LearnToCollect(Player& child) {
   child.Shot("coins");
   DriveOnUntil(child, "the lesson is celebrated", IsCompletePanelOpen);
   child.Wait(2.f);
-  child.Shot("celebration");
+  LookInEveryShape(child, "celebration", {.main = {"MissionComplete/Panel/Close"}, .whole = {"MissionComplete/Panel"}});
   const int collected = CoinsManager::instance->Coins();
   CloseResult(child);
   child.Expect(CoinsManager::instance->Coins() < collected + 100, "the lesson pays no reward");
@@ -76,18 +77,18 @@ void FirstRun(Player& child) {
   child.Wait(2.5f);
   child.Expect(Player::Find("BoardHint")->transform.ChildCount() == 1, "the finger points at the board");
   child.Expect(!GameSettings::IsTutorialComplete(), "the lesson lasts until a mission is chosen");
-  child.Shot("board");
+  LookInEveryShape(child, "board", {.main = {"PolicePanel", "TaxiPanel", "FireFightPanel"}});
   child.Tap("FireFightPanel");
   child.Wait(1.f);
   child.Expect(!Player::Find("Tutorial"), "the first tap on the board ends the lesson");
-  child.Shot("start-panel");
+  LookInEveryShape(child, "start-panel", {.main = {"StartMission"}, .whole = {"StartPanel/Panel"}});
   child.Tap("StartPanel/Panel/Close");
 
   StartMission(child, MissionType::Taxi);
   child.Expect(MissionsController::CurrentMission() == MissionType::Taxi, "the chosen mission has begun");
   child.Wait(2.f);
   child.Expect(!Player::Find("Tutorial") && !Player::Find("MissionBoard"), "the mission has the screen to itself");
-  child.Shot("mission");
+  LookInEveryShape(child, "mission");
 }
 
 void SecondRun(Player& child) {

@@ -4,6 +4,7 @@
 #include "tools/playtest/skills/driving.h"
 #include "tools/playtest/skills/menu.h"
 #include "tools/playtest/skills/missions.h"
+#include "tools/playtest/skills/screens.h"
 
 namespace {
 
@@ -36,14 +37,14 @@ void ChoosesBySwipe(Player& child) {
   ExpectToDrive(child, "Taxi1");
   GoToGarage(child);
   child.Expect(!Player::CanTap("Play"), "the first visit begins with a tour");
-  child.Shot("tour");
+  LookInEveryShape(child, "tour");
 
   ChooseCar(child, "Taxi7");
   child.Swipe(Player::At(0.5f, 0.55f), Player::At(0.2f, 0.55f));
   ExpectInFocus(child, "Taxi7");
   ChooseCar(child, "Taxi5");
   child.Wait(1.f);
-  child.Shot("chosen");
+  LookInEveryShape(child, "chosen", {.main = {"Play"}});
   LeaveGarage(child);
   ExpectToDrive(child, "Taxi5");
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/core/events/pause_manager.h"
 #include "game/driving/car/car_controller.h"
@@ -8,6 +9,7 @@
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/skills/driving.h"
 #include "tools/playtest/skills/missions.h"
+#include "tools/playtest/skills/screens.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ void PauseAndResume(Player& child) {
   Pause(child);
   const Vec3 place = CarPosition();
   const std::string timeLeft = TextOf("Timer/Time");
-  child.Shot("paused");
+  LookInEveryShape(child, "paused", {.main = {"Resume"}, .whole = {"PauseMenu/Panel"}});
   child.Release();
   child.LeaveAndReturn();
   child.Swipe(Player::At(0.1f, 0.2f), Player::At(0.1f, 0.5f), 3.f);
@@ -91,7 +93,7 @@ void ChangeSettings(Player& child) {
   child.Tap("Russian");
   child.Wait(0.5f);
   ExpectChosenSettings(child);
-  child.Shot("settings");
+  LookInEveryShape(child, "settings", {.main = {"Resume"}, .whole = {"PauseMenu/Panel"}});
 }
 
 void FirstRun(Player& child) {
@@ -105,7 +107,22 @@ void FirstRun(Player& child) {
   child.Expect(IsRunning(), "leaving ends the pause");
 }
 
+/// The main menu's settings are the same.
+void LookAtMenuSettings(Player& child) {
+  ArriveAt(child, "MainMenu");
+  child.Tap("Settings");
+  child.WaitUntil("the settings are open", [] { return Player::CanTap("SettingsPanel/Board/Close"); });
+  child.Wait(0.5f);
+  child.Expect(TextOf("SettingsPanel/Board/Title/Text") == "Настройки", "the settings speak Russian");
+  child.Expect(Player::Find("SettingsPanel/Board/SettingsControls/VolumeRow/Volume")->Get<Slider>()->Value() < 0.45f,
+               "the menu shows the sound turned down");
+  LookInEveryShape(child, "menu-settings", {.whole = {"SettingsPanel/Board"}});
+  child.Tap("SettingsPanel/Board/Close");
+  child.WaitUntil("the menu is back", [] { return Player::CanTap("Play"); });
+}
+
 void SecondRun(Player& child) {
+  LookAtMenuSettings(child);
   EnterGame(child);
   Pause(child);
   ExpectChosenSettings(child);

@@ -7,22 +7,13 @@
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/skills/driving.h"
 #include "tools/playtest/skills/missions.h"
+#include "tools/playtest/skills/screens.h"
 
 namespace {
 
 GameObject& Passenger() { return MissionsController::instance->currentTaxiCharacter->gameObject; }
 float DistanceToCar(const GameObject& object) {
   return Distance(object.transform.Position(), CarController::instance->transform.Position());
-}
-
-void ShotsInEveryShape(Player& child, std::string_view name) {
-  constexpr std::array<std::pair<Platform::PixelSize, const char*>, 3> kShapes{
-      {{{960, 720}, "4x3"}, {{1600, 720}, "20x9"}, {{1280, 720}, "16x9"}}};
-  for (const auto& [size, shape] : kShapes) {
-    child.Resize(size);
-    child.WaitFrames(2);
-    child.Shot(fmt::format("{}-{}", name, shape));
-  }
 }
 
 void DriveUpToPointer(Player& child, std::string_view shot) {
@@ -42,12 +33,12 @@ void TaxiCity(Player& child) {
   StartMission(child, MissionType::Taxi);
   child.Wait(1.f);
   child.Expect(static_cast<bool>(Player::Find("DispatcherWindow")), "the dispatcher gives the briefing");
-  ShotsInEveryShape(child, "dispatcher");
+  LookInEveryShape(child, "dispatcher");
 
   DriveUpToPointer(child, "passenger-waits");
   child.Wait(2.f);
   child.Expect(Player::PlaceOf(Passenger()) && DistanceToCar(Passenger()) < 4.f, "the passenger comes to the door");
-  ShotsInEveryShape(child, "at-the-door");
+  LookInEveryShape(child, "at-the-door");
   child.Wait(2.4f);
   child.Shot("get-in");
   child.WaitUntil("the wheel is given back", TouchController::Active);
@@ -57,10 +48,10 @@ void TaxiCity(Player& child) {
   child.WaitUntil("the passenger steps out",
                   [] { return Passenger().ActiveSelf() && DistanceToCar(Passenger()) < 4.f; });
   child.Wait(1.5f);
-  ShotsInEveryShape(child, "drop-off");
+  LookInEveryShape(child, "drop-off");
   child.WaitUntil("the ride is celebrated", IsCompletePanelOpen);
   child.Wait(2.5f);
-  ShotsInEveryShape(child, "complete");
+  LookInEveryShape(child, "complete", {.main = {"MissionComplete/Panel/Close"}, .whole = {"MissionComplete/Panel"}});
 
   const int balance = CoinsManager::instance->Coins();
   CloseResult(child);
@@ -89,7 +80,7 @@ void TaxiTimeout(Player& child) {
   child.Shot("last-seconds");
   child.WaitUntil("the time is up", IsFailedWindowOpen, 3.f);
   child.Wait(1.f);
-  child.Shot("failed");
+  LookInEveryShape(child, "failed", {.main = {"Confirm"}, .whole = {"MissionFailed/Panel"}});
   child.Expect(!Passenger().ActiveSelf() && !Player::Find("TaxiPointer"), "the passenger and the pointer have gone");
 
   CloseResult(child);

@@ -17,16 +17,18 @@ void QuitMenu::ShowQuitDialogue() {
                .OnFadeClick(nullptr, true);
 }
 
+void QuitMenu::ShowQuitDialogue(Key key) {
+  if (key == Key::Escape) ShowQuitDialogue();
+}
+
 void QuitMenu::HideDialogue() {
   if (const Ref<WarningPanel> open = std::exchange(_panel, {})) open->HideMessage();
 }
 
-void QuitMenu::OnEnable() { KeyListener::AddKey(Key::Escape, {this, &QuitMenu::OnKeyPressed}); }
+void QuitMenu::OnEnable() { KeyListener::AddKey(Key::Escape, KeyHandler()); }
 
-void QuitMenu::OnDisable() { KeyListener::OnKeyPressed.Remove({this, &QuitMenu::OnKeyPressed}); }
+void QuitMenu::OnDisable() { KeyListener::OnKeyPressed.Remove(KeyHandler()); }
 
-void QuitMenu::OnKeyPressed(Key key) {
-  if (key == Key::Escape) ShowQuitDialogue();
-}
+Action<Key> QuitMenu::KeyHandler() { return {this, static_cast<void (QuitMenu::*)(Key)>(&QuitMenu::ShowQuitDialogue)}; }
 
 }  // namespace Lumo

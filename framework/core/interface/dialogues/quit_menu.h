@@ -20,12 +20,14 @@ class QuitMenu final : public Component {
 
   /// Closes the question when it is already on screen.
   void ShowQuitDialogue();
+  /// Acts only for the back key.
+  void ShowQuitDialogue(Platform::Key key);
   void HideDialogue();
 
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnKeyPressed(Platform::Key key);
+  Action<Platform::Key> KeyHandler();
 
   Setup _setup;
   Ref<WarningPanel> _panel;

@@ -30,6 +30,9 @@ class ServiceFade final : public AgentObject<ServiceFade> {
   static RoutineHandle FadeScreen(float target_alpha, float duration, Action<> callback = {},
                                   Color background_color = Colors::kClear);
   static RoutineHandle SceneTransition(bool open, Action<> callback, float fade_time);
+  /// Does nothing, and never calls back: only the overlay's own group can be faded.
+  static void SceneTransition(bool /*open*/, const Action<>& /*callback*/, CanvasGroup& /*group*/,
+                              float /*fade_time*/) {}
   /// Neither shows nor hides the overlay's object, and tells no receiver.
   static void SetAlpha(float target_alpha);
   static void ShowLoadingUI();

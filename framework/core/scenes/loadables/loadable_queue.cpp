@@ -18,12 +18,16 @@ void Drop(const Loadable& loadable) {
   LoaderLog::Try("Loadable", [&loadable] { loadable->Dispose(); });
 }
 
+void DropFailed(const Loadable& loadable, const std::exception& e) {
+  LoaderLog::Exception("Loadable", e);
+  Drop(loadable);
+}
+
 Routine Work(Loadable loadable) {
   try {
     co_await loadable->GetEnumerator();
   } catch (const std::exception& e) {
-    LoaderLog::Exception("Loadable", e);
-    Drop(loadable);
+    DropFailed(loadable, e);
   }
 }
 
@@ -57,10 +61,15 @@ class SceneLoaderBase::LoadResources {
   Routine HandleLoadable(Loadable loadable) {
     LoaderLog::Info("Load resources for scene: {}", loadable->Identifier());
     const RoutineHandle work = CoroutineHandler::Start(Work(loadable), false);
-    while (work.IsRunning()) {
-      UpdateLoadPercent(loadable->Progress());
-      co_await NextFrame();
-      HandleMessage(loadable->GetProgressBytesString());
+    try {
+      while (work.IsRunning()) {
+        UpdateLoadPercent(loadable->Progress());
+        co_await NextFrame();
+        HandleMessage(loadable->GetProgressBytesString());
+      }
+    } catch (const std::exception& e) {
+      work.Stop();
+      DropFailed(loadable, e);
     }
     co_await EndOfFrame();
   }

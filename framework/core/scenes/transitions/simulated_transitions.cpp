@@ -42,7 +42,9 @@ SimulationTransitionHandler::SimulationTransitionHandler(Action<> screen_changed
 
 void SimulationTransitionHandler::ScreenGotObscured() {
   ScreenObscured();
-  if (IsOver() || !_showAds || ADS::AdsInterop::IsFullscreenAdVisible()) return ContinueLoad();
+  // An action whose owner is gone shows nothing, so no advert would ever report that it has closed.
+  const bool canShowAds = _showAds && !_showAds.IsOrphaned();
+  if (IsOver() || !canShowAds || ADS::AdsInterop::IsFullscreenAdVisible()) return ContinueLoad();
   ContinueAfterAdvert();
   _showAds();
 }

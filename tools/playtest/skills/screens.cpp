@@ -1,0 +1,103 @@
+#include "tools/playtest/skills/screens.h"
+
+#include "engine/render/screen.h"
+#include "engine/ui/selectable.h"
+
+namespace {
+
+constexpr float kMainShare = 0.15f;
+/// Buttons are round or have rounded corners, so their rectangles may meet by this share of their sides.
+constexpr float kRoundedCorner = 0.15f;
+/// A picture's outline may reach a pixel beyond the screen's edge.
+constexpr float kEdgePixels = 1.f;
+
+struct Shape {
+  Platform::PixelSize size;
+  const char* name;
+};
+
+constexpr std::array kShapes{Shape{{1024, 768}, "4x3"}, Shape{{1600, 720}, "20x9"}, Shape{{1280, 720}, "16x9"}};
+
+/// In screen pixels, around the rectangle however it is turned.
+Rect OnScreen(GameObject& object) {
+  const RectTransform& rect = RectTransform::Of(object);
+  const Rect local = rect.LocalRect();
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec2& corner :
+       {local.position, local.Max(), Vec2(local.position.x, local.Max().y), Vec2(local.Max().x, local.position.y)}) {
+    const Vec2 point(rect.transform.TransformPoint(Vec3(corner, 0.f)));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return {low, high - low};
+}
+
+bool IsOnScreen(const Rect& rect) {
+  return glm::all(glm::greaterThanEqual(rect.position, Vec2(-kEdgePixels))) &&
+         glm::all(glm::lessThanEqual(rect.Max(), Screen::Size() + kEdgePixels));
+}
+
+Rect Inset(const Rect& rect) {
+  return {rect.position + rect.size * kRoundedCorner, rect.size * (1.f - 2.f * kRoundedCorner)};
+}
+
+bool Overlap(const Rect& first, const Rect& second) {
+  return glm::all(glm::lessThan(first.position, second.Max())) && glm::all(glm::lessThan(second.position, first.Max()));
+}
+
+std::string Describe(const Rect& rect) {
+  return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.position.x, rect.position.y, rect.Max().x,
+                     rect.Max().y);
+}
+
+std::vector<GameObject*> ButtonsWithinReach() {
+  std::vector<GameObject*> buttons;
+  for (const Ref<Selectable> button : FindComponents<Selectable>()) {
+    if (button->IsInteractable() && Player::CanTap(button->gameObject)) buttons.push_back(&button->gameObject);
+  }
+  return buttons;
+}
+
+void CheckButtons(Player& child, std::string_view where) {
+  const std::vector<GameObject*> buttons = ButtonsWithinReach();
+  for (auto first = buttons.begin(); first != buttons.end(); ++first) {
+    const Rect place = OnScreen(**first);
+    child.Expect(IsOnScreen(place),
+                 fmt::format("\"{}\" is on the screen {}, not at {}", (*first)->Name(), where, Describe(place)));
+    for (auto second = std::next(first); second != buttons.end(); ++second) {
+      const bool nested =
+          (*first)->transform.IsChildOf((*second)->transform) || (*second)->transform.IsChildOf((*first)->transform);
+      child.Expect(nested || !Overlap(Inset(place), Inset(OnScreen(**second))),
+                   fmt::format("\"{}\" and \"{}\" lie apart {}", (*first)->Name(), (*second)->Name(), where));
+    }
+  }
+}
+
+void CheckLayout(Player& child, const Layout& layout, std::string_view where) {
+  for (const std::string_view name : layout.main) {
+    child.Expect(Player::CanTap(name), fmt::format("\"{}\" is within reach {}", name, where));
+    const Rect place = OnScreen(*Player::Find(name));
+    child.Expect(place.size.y >= kMainShare * Screen::Size().y,
+                 fmt::format("\"{}\" is at least {:.0f} % of the screen's height {}, not {:.1f} %", name,
+                             kMainShare * 100.f, where, place.size.y / Screen::Size().y * 100.f));
+  }
+  for (const std::string_view name : layout.whole) {
+    const Ref<GameObject> object = Player::Find(name);
+    child.Expect(static_cast<bool>(object), fmt::format("\"{}\" is shown {}", name, where));
+    const Rect place = OnScreen(*object);
+    child.Expect(IsOnScreen(place), fmt::format("\"{}\" is whole {}, not at {}", name, where, Describe(place)));
+  }
+  CheckButtons(child, where);
+}
+
+}  // namespace
+
+void LookInEveryShape(Player& child, std::string_view name, const Layout& layout) {
+  for (const auto& [size, shape] : kShapes) {
+    child.Resize(size);
+    child.WaitFrames(2);
+    child.Shot(fmt::format("{}-{}", name, shape));
+    CheckLayout(child, layout, fmt::format("in {} at {}", name, shape));
+  }
+}

@@ -45,7 +45,7 @@ class Toddler {
       }
       _child.WaitFrames(_whim.Range(0, longestRestFrames));
     }
-    for (int finger = 0; finger < kFingers; ++finger) _child.Release(finger);
+    for (int finger = 0; finger < kFingers; ++finger) Lift(finger);
     _child.WaitFrames(1);
   }
 
@@ -73,30 +73,53 @@ class Toddler {
            (!_mayLeaveMission && (target->Name() == "Menu" || target->Name() == "Reload"));
   }
 
+  /// Presses the finger there, or moves it there when it is down.
+  void Put(Vec2 point, int finger) {
+    if (!_child.IsPressing(finger)) _pressFrames[finger] = Time::FrameCount();
+    _child.Move(point, finger);
+    _places[finger] = point;
+  }
+
+  /// A release clicks what the finger came down on, if it is still under it. The screen may have changed under the
+  /// finger since it was looked at, so the finger slides off anything out of bounds first.
+  void Lift(int finger) {
+    if (!_child.IsPressing(finger)) return;
+    // What a press lands on is known once the frame has taken it in.
+    if (_pressFrames[finger] == Time::FrameCount()) _child.WaitFrames(1);
+    if (!_child.IsPressing(finger)) return;
+    if (IsOutOfBounds(_places[finger])) {
+      Vec2 away = Anywhere();
+      for (int attempt = 0; attempt < 10 && IsOutOfBounds(away); ++attempt) away = Anywhere();
+      // Off the edge of the screen, if need be.
+      _child.Move(IsOutOfBounds(away) ? Player::At(-0.1f, -0.1f) : away, finger);
+    }
+    _child.Release(finger);
+  }
+
   void Touch(Vec2 point) {
     const int finger = _whim.Range(0, kFingers);
-    if (_child.IsPressing(finger)) return Chance(0.5f) ? _child.Release(finger) : _child.Move(point, finger);
+    if (_child.IsPressing(finger)) return Chance(0.5f) ? Lift(finger) : Put(point, finger);
     if (IsOutOfBounds(point)) return;
 
-    _child.Press(point, finger);
+    Put(point, finger);
     if (Chance(0.25f)) return;
     const Vec2 end = Chance(0.25f) ? Anywhere() : point;
     const int frames = _whim.Range(0, end == point ? 6 : 30);
     for (int frame = 1; frame <= frames; ++frame) {
       _child.WaitFrames(1);
-      _child.Move(glm::mix(point, end, static_cast<float>(frame) / static_cast<float>(frames)), finger);
+      Put(glm::mix(point, end, static_cast<float>(frame) / static_cast<float>(frames)), finger);
     }
-    _child.Release(finger);
+    Lift(finger);
   }
 
   /// The whole hand on the controls, and off again within a frame or two.
   void Slap() {
     for (int finger = 0; finger < kFingers; ++finger) {
-      if (const Vec2 point = OnAControl(); !IsOutOfBounds(point)) _child.Press(point, finger);
+      if (const Vec2 point = OnAControl(); !IsOutOfBounds(point)) Put(point, finger);
     }
     _child.WaitFrames(1);
     for (int finger = 0; finger < kFingers; ++finger) {
-      _child.Release(finger);
+      Lift(finger);
       _child.WaitFrames(Chance(0.3f) ? 1 : 0);
     }
   }
@@ -116,6 +139,8 @@ class Toddler {
   Player& _child;
   RandomStream& _whim;
   bool _mayLeaveMission = false;
+  std::array<Vec2, kFingers> _places{};
+  std::array<std::int64_t, kFingers> _pressFrames{};
 };
 
 /// From now on the scenario fails when something is wrong at every look for that long.

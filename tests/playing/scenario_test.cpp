@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include "engine/math/random.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "platform/preferences.h"
+#include "tools/playtest/skills/driving.h"
 
 namespace {
 
@@ -22,6 +26,18 @@ std::string Verdict(std::vector<Run> runs) {
   const std::string verdict = output.substr(output.rfind('\n') + 1);
   EXPECT_THAT(verdict, StartsWith(passed ? "PASSED" : "FAILED"));
   return verdict;
+}
+
+/// What each run printed of its outcome.
+std::vector<std::string> Outcomes(const Run& run, bool isDrawn) {
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(Scenario("sample", {run}).Play({.drawsEveryFrame = isDrawn}));
+  std::istringstream output(testing::internal::GetCapturedStdout());
+  std::vector<std::string> outcomes;
+  for (std::string line; std::getline(output, line);) {
+    if (line.find("outcome") != std::string::npos) outcomes.push_back(line);
+  }
+  return outcomes;
 }
 
 /// A picture in front of everything of the game's, in the middle of the screen.
@@ -73,6 +89,26 @@ TEST(Scenario, WhatATapSavesIsThereInTheNextRunAndNothingElseIs) {
     child.Expect(Platform::Preferences::GetInt("taps") == 1, "quitting saved the preferences");
   };
   EXPECT_THAT(Verdict({{.play = tap}, {.play = look}}), StartsWith("PASSED"));
+}
+
+TEST(Scenario, ADrawnRunEndsAsAnUndrawnOneUnlessDrawingChangesWhatHappens) {
+  const auto drive = [](Player& child, bool drawingTakesAChance) {
+    EnterGame(child);
+    child.WaitAtMost(2.f, [&] {
+      if (drawingTakesAChance && child.GetGraphics()) Random::Value();
+      Steer(child, 0.f);
+      return false;
+    });
+  };
+  // A small screen is drawn quickly.
+  const auto prepare = [](Player::Setup& setup) {
+    SkipTutorial(setup);
+    setup.screen = {640, 360};
+  };
+  const ::Run steady{prepare, [&](Player& child) { drive(child, false); }};
+  EXPECT_EQ(Outcomes(steady, false), Outcomes(steady, true));
+  const ::Run meddling{prepare, [&](Player& child) { drive(child, true); }};
+  EXPECT_NE(Outcomes(meddling, false), Outcomes(meddling, true));
 }
 
 }  // namespace

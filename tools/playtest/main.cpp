@@ -24,7 +24,13 @@ bool ParseSize(std::string_view text, Platform::PixelSize& size) {
 
 std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words) {
   Scenario::Options options;
-  for (; words.size() >= 2; words = words.subspan(2)) {
+  while (!words.empty()) {
+    if (words[0] == "--draw") {
+      options.drawsEveryFrame = true;
+      words = words.subspan(1);
+      continue;
+    }
+    if (words.size() < 2) return std::nullopt;
     if (words[0] == "--home") {
       options.home = words[1];
     } else if (words[0] == "--shots") {
@@ -38,8 +44,9 @@ std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words
     } else if (words[0] != "--seed" || !ParseWhole(words[1], options.seed)) {
       return std::nullopt;
     }
+    words = words.subspan(2);
   }
-  return words.empty() ? std::optional(options) : std::nullopt;
+  return options;
 }
 
 }  // namespace
@@ -55,10 +62,9 @@ int main(int argc, char** argv) {
 
   const auto options = words.empty() ? std::nullopt : ParseOptions(std::span(words).subspan(1));
   if (!options) {
-    fmt::print(
-        stderr,
-        "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--size WxH] [--mix DIR [--hear GROUP]], "
-        "or playtest --list\n");
+    fmt::print(stderr,
+               "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--size WxH] [--draw] "
+               "[--mix DIR [--hear GROUP]], or playtest --list\n");
     return kUsageStatus;
   }
   const auto found = Scenario::All().find(words.front());

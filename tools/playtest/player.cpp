@@ -3,10 +3,12 @@
 #include <thread>
 
 #include "content/content.h"
+#include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "platform/files.h"
@@ -61,6 +63,44 @@ std::string EncodeFloatWav(const std::vector<float>& samples, Platform::SoundFor
   Append(bytes, dataBytes);
   bytes.append(reinterpret_cast<const char*>(samples.data()), dataBytes);
   return bytes;
+}
+
+/// FNV-1a, over the bytes of numbers.
+class Digest {
+ public:
+  template <class T>
+  requires std::is_arithmetic_v<T>
+  void Add(T value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t index = 0; index < sizeof(T); ++index) _value = (_value ^ bytes[index]) * 0x100000001B3u;
+  }
+  void Add(Vec3 point) {
+    for (int axis = 0; axis < 3; ++axis) Add(point[axis]);
+  }
+  void Add(std::string_view text) {
+    for (const char letter : text) Add(letter);
+  }
+  /// Where everything that is active stands, from this transform down.
+  void AddPlaces(const Transform& transform) {
+    if (!transform.gameObject.ActiveSelf()) return;
+    Add(transform.Position());
+    for (const Transform* child : transform.Children()) AddPlaces(*child);
+  }
+  std::uint64_t Value() const { return _value; }
+
+ private:
+  std::uint64_t _value = 0xCBF29CE484222325u;
+};
+
+/// What a run has come to: its length, the place of every object in view and the next draw of chance. Anything that
+/// went otherwise on the way, such as one more draw, changes it.
+std::uint64_t Outcome() {
+  Digest digest;
+  digest.Add(Time::FrameCount());
+  digest.Add(SceneManager::Active().Name());
+  for (const Transform* root : SceneManager::Active().Roots()) digest.AddPlaces(*root);
+  digest.Add(Random::Value());
+  return digest.Value();
 }
 
 }  // namespace
@@ -151,6 +191,8 @@ void Player::Fail(std::string_view why) {
 void Player::WaitForQuit(float timeoutSeconds) { WaitUntil("the game quits", Application::IsQuitting, timeoutSeconds); }
 
 void Player::Finish() {
+  // The same seed gives the same run, whether it is drawn or not.
+  fmt::print("The run ends at frame {} with the outcome {:016x}\n", Time::FrameCount(), Outcome());
   _application.reset();
   if (_mix) Platform::Files::Write(_setup.mixFile, EncodeFloatWav(_mixed, Platform::SoundOutput::loopbackFormat));
   CheckLog();

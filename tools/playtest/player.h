@@ -33,7 +33,7 @@ class Player {
     std::uint64_t seed = 1;
     /// Where `Shot` writes; empty for no pictures.
     std::string shotsFolder;
-    /// For measuring. The screen then cannot grow beyond its first size.
+    /// For measuring, and to show that drawing changes nothing. The screen then cannot grow beyond its first size.
     bool drawsEveryFrame = false;
     /// Where `Finish` writes the mix of the whole run as a WAV file of floats, so that clipping shows; empty for none.
     std::string mixFile;
@@ -107,7 +107,7 @@ class Player {
   int CountLogged(std::string_view text) const { return _log.Count(text); }
   /// Waits for the game to quit by itself, which at any other time is a failure.
   void WaitForQuit(float timeoutSeconds = 10.f);
-  /// Closes the application and makes the last checks.
+  /// Closes the application and makes the last checks. It prints a digest of the run's outcome.
   void Finish();
 
   /// Null when nothing is drawn.

@@ -57,7 +57,9 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
   Platform::Calendar::SetClock(
       [index] { return kFirstStart + hours(index) + floor<milliseconds>(duration<double>(Time::PreciseRealNow())); });
 
-  Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index, .shotsFolder = options.shotsFolder};
+  Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index,
+                         .shotsFolder = options.shotsFolder,
+                         .drawsEveryFrame = options.drawsEveryFrame};
   if (options.screen) setup.screen = *options.screen;
   if (!options.mixFolder.empty()) setup.mixFile = fmt::format("{}/run-{}.wav", options.mixFolder, index + 1);
   setup.heardGroup = options.heardGroup;

@@ -32,6 +32,8 @@ class Scenario {
     std::string mixFolder;
     /// The only audio group that is heard in the mix, by its number; none for all.
     std::optional<int> heardGroup;
+    /// Draws every frame, as a device does, though only shots are kept. The run is the same as without.
+    bool drawsEveryFrame = false;
   };
 
   Scenario(std::string name, std::vector<Run> runs);

@@ -10,8 +10,9 @@
 namespace Content {
 namespace {
 
-/// A bag is taken from either lane, since the arrow leads only to its tile.
-constexpr Vec3 kReach{5.6f, 6.f, 5.6f};
+/// A bag is taken on every way across its tile, since the arrow leads only to the tile: from either lane, and from a
+/// crossroad's far corner by a car that turns away from it before reaching the middle.
+constexpr Vec3 kReach{8.6f, 6.f, 8.6f};
 constexpr int kPoolSize = 10;
 
 void BuildMoneyBag(GameObject& root) {

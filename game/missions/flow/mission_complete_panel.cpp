@@ -87,6 +87,8 @@ void MissionCompletePanel::Celebrate() {
 }
 
 void MissionCompletePanel::ShowInterstitial() {
+  // Two fingers may click before the fade has covered the button.
+  if (Lumo::SceneLoader::IsLoadingLevel()) return;
   Lumo::SceneLoader::SimulateTransition({this, &MissionCompletePanel::Hide}, true, kClosingFadeSeconds);
 }
 

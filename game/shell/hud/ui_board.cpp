@@ -177,6 +177,7 @@ void UIManager::ShowStartMissionPanel(MissionType missionToStart) {
 void UIManager::HideStartMissionPanel() { _setup.startMissionPanel->SetActive(false); }
 
 void UIManager::StartMissionButton() {
+  if (Lumo::SceneLoader::IsLoadingLevel()) return;
   HideStartMissionPanel();
   _resetMissionCorotine.Stop();
   BufferMissionType(_missionToConfirm);

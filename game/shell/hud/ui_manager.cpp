@@ -147,6 +147,8 @@ void UIManager::EnableFailedMissionWindow(MissionType failedMission) {
 }
 
 void UIManager::DisabaleFailedMissionWindow() {
+  // Here and in the pause menu: a fade covers the buttons a frame late, which is time enough for a second finger.
+  if (Lumo::SceneLoader::IsLoadingLevel()) return;
   const auto finish = [this] {
     MissionsController::instance->FinishMission();
     _setup.missionFailedPanel->SetActive(false);
@@ -161,6 +163,7 @@ void UIManager::PauseButton() {
 }
 
 void UIManager::ResumeButton() {
+  if (Lumo::SceneLoader::IsLoadingLevel()) return;
   // Or the fade would stop the sounds that the pause is only holding.
   Lumo::Audio::AudioControllerBase::ReleaseOnChangeScene(false);
   const auto resume = [this] {
@@ -178,6 +181,7 @@ void UIManager::ResumeGame() {
 }
 
 void UIManager::ReloadButton() {
+  if (Lumo::SceneLoader::IsLoadingLevel()) return;
   Lumo::PauseManager::SetPause(false);
   // No screen darkens on this way out, so nothing else would stop the old scene's sirens and voices.
   Lumo::Audio::AudioControllerBase::ReleaseLeaveMusic();
@@ -185,6 +189,7 @@ void UIManager::ReloadButton() {
 }
 
 void UIManager::MenuButton() {
+  if (Lumo::SceneLoader::IsLoadingLevel()) return;
   Lumo::PauseManager::SetPause(false);
   Lumo::SceneLoader::SwitchToScene(Lumo::Scenes::MainMenu);
 }

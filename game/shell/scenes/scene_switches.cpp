@@ -8,6 +8,8 @@ namespace Lumo::inline SceneManagement {
 namespace {
 
 void SwitchTo(const std::string& name, Scenes otherwise) {
+  // No fade holds off the back key, nor a second finger in the same frame.
+  if (SceneLoaderBase::IsLoadingLevel()) return;
   SceneLoaderBase::SwitchToScene(name.empty() ? Utils::NameOf(otherwise) : name);
 }
 

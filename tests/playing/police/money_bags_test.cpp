@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/missions/police/money_bag.h"
 #include "game/world/pick_ups/spawn_controller.h"
 #include "tests/playing/police/police_fixture.h"
@@ -80,6 +82,44 @@ TEST_F(MoneyBags, TheArrowLeadsBackToTheLastBagOnlyOnceTheCarHasLeftItsTile) {
   PlaceCar({10, 36}, Direction::E);
   child.Wait(0.3f);
   EXPECT_EQ(Navigation().CurrentDestinationPoint(), RoadCoordinates(9, 36));
+}
+
+/// A bag on a crossroad lies in one of its four corners, and the car may leave by any of three ways.
+class BagOnACrossroad : public MoneyBags {
+ protected:
+  static constexpr RoadCoordinates kCrossroad{9, 22};
+  static constexpr RoadCoordinates kApproach{9, 23};
+};
+
+TEST_F(BagOnACrossroad, IsTakenOnEveryWayAcross) {
+  ASSERT_TRUE(RoadAt(kCrossroad).isCrossRoad());
+  ASSERT_EQ(kCrossroad, kApproach.GetCoordinatesWithShiftAtOne(Direction::N));
+  std::set<std::string> exits;
+  for (const float side : {-1.f, 0.f, 1.f}) {
+    for (const Vec2& corner : {Vec2(-1.5f, -1.5f), Vec2(-1.5f, 1.5f), Vec2(1.5f, -1.5f), Vec2(1.5f, 1.5f)}) {
+      SCOPED_TRACE(fmt::format("steering {} with the bag at ({}, {})", side, corner.x, corner.y));
+      StopCar(child);
+      // Or the tenth would end the mission.
+      Missions().currentlyGatheredMoneyBags = 0;
+      PlaceCar(kApproach, Direction::N);
+      MoneyBag& bag = Throw(kCrossroad);
+      ASSERT_EQ(bag.roadReference, Ref(RoadAt(kCrossroad)));
+      bag.transform.SetPosition(bag.roadReference->transform.Position() + Vec3(corner.x, 0.2f, corner.y));
+
+      const auto hasCrossed = [] {
+        const RoadCoordinates tile = Car().currentRoad->coordinates;
+        return tile != kApproach && tile != kCrossroad;
+      };
+      child.WaitUntil("the car has crossed", [&] {
+        Steer(child, side);
+        return hasCrossed();
+      });
+      exits.insert(Car().currentRoad->coordinates.ToString());
+      EXPECT_FALSE(bag.IsOnRoad());
+      child.Wait(2.f);
+    }
+  }
+  EXPECT_THAT(exits, testing::SizeIs(3));
 }
 
 }  // namespace

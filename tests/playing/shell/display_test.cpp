@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/core/events/pause_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "game/driving/input/touch_controller.h"
@@ -9,6 +10,7 @@
 #include "game/shell/hud/buffered_data.h"
 #include "game/shell/hud/floating_text.h"
 #include "game/shell/hud/ui_manager.h"
+#include "game/shell/scenes/scene_loader.h"
 #include "platform/preferences.h"
 #include "tests/playing/city_fixture.h"
 #include "tools/playtest/skills/missions.h"
@@ -235,6 +237,36 @@ TEST_F(Display, ResultsAreReportedPaidAndCountedUntilTheGameQuits) {
   child.Finish();
   Platform::Preferences::Reload();
   EXPECT_EQ(Platform::Preferences::GetInt(SuccessfulMissionsCount, -1), 0);
+}
+
+TEST_F(Display, TwoFingersOnAButtonThatDarkensTheScreenAskForOneChange) {
+  struct Case {
+    std::function<void()> open;
+    std::string_view button;
+    std::string_view scene;
+  };
+  const std::vector<Case> cases = {{[] { Hud().PauseButton(); }, "Resume", "Game"},
+                                   {[] { Hud().ShowMissionCompletePanel(MissionType::Taxi); }, "Close", "Game"},
+                                   {[] { Hud().EnableFailedMissionWindow(MissionType::Police); }, "Confirm", "Game"},
+                                   {[] { Hud().PauseButton(); }, "Menu", "MainMenu"}};
+  // The adverts' layer must have started, or leaving the result would be an error of its own.
+  child.Wait(5.f);
+  for (const auto& [open, button, scene] : cases) {
+    SCOPED_TRACE(button);
+    open();
+    child.WaitUntil("the button can be tapped", [&] { return Player::CanTap(button); });
+    child.Wait(1.f);
+    const Vec2 place = *Player::PlaceOf(*Player::Find(button));
+    child.Press(place, 0);
+    child.Press(place, 1);
+    child.WaitFrames(1);
+    child.Release(0);
+    child.Release(1);
+    child.WaitFrames(1);
+    child.WaitUntil("the screen has cleared", [] { return !Lumo::SceneLoader::IsLoadingLevel(); });
+    EXPECT_EQ(SceneManager::Active().Name(), scene);
+    EXPECT_FALSE(IsResultOpen() || Player::Find("PauseMenu") || Lumo::PauseManager::IsPaused());
+  }
 }
 
 TEST_F(Display, ReloadingSilencesTheOldScene) {

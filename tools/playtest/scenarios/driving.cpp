@@ -19,18 +19,10 @@ std::string NotePath() { return Platform::Folders::Cache() + "/balance"; }
 
 std::string ShownBalance() { return Player::Find("CoinsPanel")->GetInChildren<Text>()->GetText(); }
 
-/// From now on the scenario fails when the car's middle is off the streets. A turn cuts the corner of a pavement.
 void ExpectCarToStayOnRoad(Player& child) {
   child.EveryFrame([&child] {
-    const CarController& car = *CarController::instance;
-    const Vec3 position = car.transform.Position();
-    const Ref<Road> road = (*NavigationController::instance)[NavigationController::GetCoordinatesForPosition(position)];
-    const Vec3 offset = road ? glm::abs(position - road->transform.Position()) : kZero;
-    const float reach = car.state == CarController::State::Turning ? Content::kHalfTile : Content::kKerbOffset;
-    if (!road || offset.x > Content::kHalfTile + 0.01f || offset.z > Content::kHalfTile + 0.01f ||
-        std::min(offset.x, offset.z) > reach) {
-      child.Fail(fmt::format("the car left the road at ({}, {})", position.x, position.z));
-    }
+    const Vec3 position = CarController::instance->transform.Position();
+    if (!IsCarOnStreet()) child.Fail(fmt::format("the car left the road at ({}, {})", position.x, position.z));
     return true;
   });
 }

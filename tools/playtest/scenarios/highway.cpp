@@ -133,12 +133,20 @@ void TimeOutOnHighway(Player& child) {
 
 void Saucer(Player& child) {
   PickUpOnHighway(child);
+  // Then it took its first aim while the passenger climbed in, when nobody could steer away.
+  const bool cameBeforeWheel = static_cast<bool>(Player::Find("Saucer"));
   DriveOnUntil(child, "the saucer comes", [] { return static_cast<bool>(Player::Find("Saucer")); },
                {.speed = -1.f, .side = FreeLane});
   const Ref<UFO> saucer = Player::Find("Saucer")->Get<UFO>();
   const auto saucerSide = [saucer] { return static_cast<float>(*saucer->currentLineIndex) - 1.f; };
   const auto isRayOn = [] { return static_cast<bool>(Player::Find("Saucer/Ray")); };
   const auto isCoinRising = [] { return static_cast<bool>(Player::Find("StolenCoin")); };
+  if (cameBeforeWheel) {
+    const Manner manner{.speed = -1.f, .side = FreeLane, .timeoutSeconds = 10.f};
+    DriveOnUntil(child, "the first ray comes on", isRayOn, manner);
+    DriveOnUntil(child, "the first ray goes off", std::not_fn(isRayOn), manner);
+    child.WaitUntil("the first coins have arrived", std::not_fn(isCoinRising), 3.f);
+  }
   // Only the ray takes coins one at a time; a bump costs five or more.
   int stolen = 0;
   child.EveryFrame([&stolen, saucer, before = Balance()]() mutable {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "content/city/city_map.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
 #include "game/driving/car/car_controller.h"
@@ -50,17 +51,21 @@ Direction BestExit(const Road& junction, Direction heading, const std::function<
   return heading;
 }
 
-/// `wantsRight` is asked in the city. A turn is steered from the tile before it, since each tile allows only one try.
+/// A turn is steered from the tile before it, since each tile allows only one try. `wantsRight` is asked in the city.
+void SteerForTurn(Player& child, const Manner& manner, const std::function<Triple()>& wantsRight) {
+  float side = manner.side ? manner.side() : 0.f;
+  if (IsInCity()) {
+    const Triple turn = wantsRight();
+    side = turn.yes() ? 1.f : turn.no() ? -1.f : Clamp(side, -kShortOfTurning, kShortOfTurning);
+  }
+  Steer(child, side, manner.speed);
+}
+
 void Drive(Player& child, std::string_view what, const Player::Condition& condition, const Manner& manner,
-           const std::function<Triple()>& wantsRight) {
+           const std::function<void()>& steer) {
   const auto steerUnlessDone = [&] {
     if (condition()) return true;
-    float side = manner.side ? manner.side() : 0.f;
-    if (IsInCity()) {
-      const Triple turn = wantsRight();
-      side = turn.yes() ? 1.f : turn.no() ? -1.f : Clamp(side, -kShortOfTurning, kShortOfTurning);
-    }
-    Steer(child, side, manner.speed);
+    steer();
     return false;
   };
   child.WaitUntil(what, steerUnlessDone, manner.timeoutSeconds);
@@ -104,19 +109,18 @@ void StopCar(Player& child) {
 }
 
 void DriveOnUntil(Player& child, std::string_view what, const Player::Condition& condition, const Manner& manner) {
-  Drive(child, what, condition, manner, &Triple::Unsure);
+  Drive(child, what, condition, manner, [&] { SteerForTurn(child, manner, &Triple::Unsure); });
 }
 
-void FollowArrowUntil(Player& child, std::string_view what, const Player::Condition& condition, const Manner& manner) {
-  Drive(child, what, condition, manner, [] {
+void SteerByArrow(Player& child, const Manner& manner) {
+  SteerForTurn(child, manner, [] {
     const NavigationController& navigation = *NavigationController::instance;
     return navigation.IsNavigationActive() ? navigation.ShouldTurnRight() : Triple::Unsure();
   });
 }
 
-void DriveTowardUntil(Player& child, const std::function<bool(const Road&)>& isWanted, std::string_view what,
-                      const Player::Condition& condition, const Manner& manner) {
-  Drive(child, what, condition, manner, [&isWanted] {
+void SteerToward(Player& child, const std::function<bool(const Road&)>& isWanted, const Manner& manner) {
+  SteerForTurn(child, manner, [&isWanted] {
     const CarController& car = *CarController::instance;
     const Direction heading = car.nextDirection;
     Ref<Road> junction = car.currentRoad;
@@ -129,9 +133,28 @@ void DriveTowardUntil(Player& child, const std::function<bool(const Road&)>& isW
   });
 }
 
+void FollowArrowUntil(Player& child, std::string_view what, const Player::Condition& condition, const Manner& manner) {
+  Drive(child, what, condition, manner, [&] { SteerByArrow(child, manner); });
+}
+
+void DriveTowardUntil(Player& child, const std::function<bool(const Road&)>& isWanted, std::string_view what,
+                      const Player::Condition& condition, const Manner& manner) {
+  Drive(child, what, condition, manner, [&] { SteerToward(child, isWanted, manner); });
+}
+
 void DriveTo(Player& child, RoadCoordinates tile, const Manner& manner) {
   const auto isTile = [tile](const Road& road) { return road.coordinates == tile; };
   DriveTowardUntil(
       child, isTile, "the car is on " + tile.ToString(), [&] { return isTile(*CarController::instance->currentRoad); },
       manner);
+}
+
+bool IsCarOnStreet() {
+  const CarController& car = *CarController::instance;
+  const Vec3 position = car.transform.Position();
+  const Ref<Road> road = (*NavigationController::instance)[NavigationController::GetCoordinatesForPosition(position)];
+  if (!road) return false;
+  const Vec3 offset = glm::abs(position - road->transform.Position());
+  const float reach = car.state == CarController::State::Turning ? Content::kHalfTile : Content::kKerbOffset;
+  return std::max(offset.x, offset.z) <= Content::kHalfTile + 0.01f && std::min(offset.x, offset.z) <= reach;
 }

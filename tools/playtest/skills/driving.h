@@ -28,6 +28,9 @@ struct Manner {
 
 /// Sets the joystick for the coming frame, and takes no time. Beyond 0.82 to a side it turns at junctions.
 void Steer(Player& child, float side, float speed = 1.f);
+/// The same, for the turn that the route arrows ask for, and for the shortest way to a tile that is wanted.
+void SteerByArrow(Player& child, const Manner& manner = {});
+void SteerToward(Player& child, const std::function<bool(const Road&)>& isWanted, const Manner& manner = {});
 /// Lifts the finger and waits until the car stands.
 void StopCar(Player& child);
 
@@ -41,3 +44,6 @@ void DriveTowardUntil(Player& child, const std::function<bool(const Road&)>& isW
                       const Player::Condition& condition, const Manner& manner = {});
 /// Ends as the car enters the tile.
 void DriveTo(Player& child, RoadCoordinates tile, const Manner& manner = {});
+
+/// Whether the car's middle is on a street of the city. A turn may cut the corner of a pavement.
+bool IsCarOnStreet();

@@ -13,16 +13,12 @@
 using State = MissionsController::State;
 using enum FireWindow::WindowType;
 
-namespace {
-
 bool HasBarrel(const Road& road) {
   return std::ranges::any_of(PoolManager::GetPoolByName(PoolNames::kWaterBarrel)->pooledObjects,
                              [&](Ref<GameObject> barrel) {
                                return barrel->ActiveSelf() && barrel->Get<WaterBarrel>()->roadReference.Get() == &road;
                              });
 }
-
-}  // namespace
 
 void GatherWater(Player& child) {
   DriveTowardUntil(child, HasBarrel, "the tank is full",

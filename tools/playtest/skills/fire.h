@@ -6,6 +6,9 @@
 #include "tools/playtest/player.h"
 
 class HouseWithFire;
+class Road;
+
+bool HasBarrel(const Road& road);
 
 /// From the start of a fire rescue until the tank is full.
 void GatherWater(Player& child);

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/hardware.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "platform/sound_output.h"
 #include "platform/window.h"
@@ -72,6 +73,7 @@ void Application::Quit() { isQuitting = true; }
 bool Application::IsQuitting() { return isQuitting; }
 
 Application::Application(const Setup& setup) : _devices(std::make_unique<Devices>()) {
+  Platform::ReturnLargeBlocksWhenFreed();
   Platform::PixelSize size = setup.size;
   if (setup.display != Display::None) {
     _devices->window.emplace(Platform::Window::Setup{

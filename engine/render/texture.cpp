@@ -28,14 +28,12 @@ std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
-  std::string bytes = Resources::Read(path).value_or("");
-  const std::optional<Pixmap> size = Pixmap::DecodeSize(bytes);
+  const std::optional<Pixmap> size = Pixmap::DecodeSize(Resources::Read(path).value_or(""));
   if (!size) {
     ReportUnreadable(path);
     return nullptr;
   }
   std::shared_ptr<Texture> texture = Create(*size, Filter::Mipmapped);
-  texture->_encoded = std::move(bytes);
   texture->_path = path;
   return texture;
 }
@@ -47,8 +45,8 @@ Pixmap Texture::Pixels() const {
       image.pixels[texel * Pixmap::kChannels + 3] = _coverage[texel];
     return image;
   }
-  if (_encoded.empty()) return _image;
-  if (std::optional<Pixmap> image = Pixmap::Decode(_encoded)) return std::move(*image);
+  if (_path.empty()) return _image;
+  if (std::optional<Pixmap> image = Pixmap::Decode(Resources::Read(_path).value_or(""))) return std::move(*image);
   ReportUnreadable(_path);
   return Pixmap::Filled(Width(), Height(), kNothing);
 }
@@ -84,9 +82,9 @@ void Texture::Grow(int width, int height) {
 }
 
 Pixmap& Texture::EditPixels() {
-  if (!_encoded.empty()) {
+  if (!_path.empty()) {
     _image = Pixels();
-    _encoded = {};
+    _path = {};
   }
   ++_revision;
   return _image;

@@ -28,8 +28,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> Create(Pixmap image, Filter filter = Filter::Smooth);
   /// Transparent white of `Kind::Coverage`.
   static std::shared_ptr<Texture> CreateCoverage(int width, int height);
-  /// A mipmapped PNG or JPEG of the assets, decoded only when its pixels are needed. Null, with a logged error, when
-  /// it is missing or not a picture.
+  /// A mipmapped PNG or JPEG of the assets, read and decoded again whenever its pixels are needed, which the graphics
+  /// device does once. Null, with a logged error, when it is missing or not a picture.
   static std::shared_ptr<Texture> Load(std::string_view path);
 
   int Width() const { return _image.width; }
@@ -54,10 +54,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   Pixmap& EditPixels();
 
-  /// Has a size but no pixels for as long as `_encoded` stands in for them, and for good with `Kind::Coverage`.
+  /// Has a size but no pixels for as long as the file at `_path` stands in for them, and for good with
+  /// `Kind::Coverage`.
   Pixmap _image;
   std::vector<std::uint8_t> _coverage;
-  std::string _encoded;
   std::string _path;
   Filter _filter = Filter::Smooth;
   Kind _kind = Kind::Colour;

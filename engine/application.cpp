@@ -17,7 +17,9 @@
 #include "engine/time/frame_pacer.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/hardware.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "platform/sound_output.h"
 #include "platform/window.h"
@@ -28,6 +30,12 @@ namespace {
 constexpr double kMinimisedWaitSeconds = 0.5;
 
 bool isQuitting = false;
+
+/// How quickly the game opens matters to a child, who will not wait.
+void ReportFirstFrame() {
+  if (const std::optional<double> seconds = Platform::SecondsSinceLaunch())
+    Log::Info("The first frame was shown {:.2f} s after launch", *seconds);
+}
 
 std::vector<std::function<void()>>& Hooks(Application::HookPhase phase) {
   static std::map<Application::HookPhase, std::vector<std::function<void()>>> hooks;
@@ -65,6 +73,7 @@ void Application::Quit() { isQuitting = true; }
 bool Application::IsQuitting() { return isQuitting; }
 
 Application::Application(const Setup& setup) : _devices(std::make_unique<Devices>()) {
+  Platform::ReturnLargeBlocksWhenFreed();
   Platform::PixelSize size = setup.size;
   if (setup.display != Display::None) {
     _devices->window.emplace(Platform::Window::Setup{
@@ -101,6 +110,7 @@ void Application::Run() {
   Start();
 
   FramePacer pacer;
+  bool hasShownFrame = false;
   auto last = std::chrono::steady_clock::now();
   auto lastDrawn = last;
   while (!isQuitting) {
@@ -115,7 +125,10 @@ void Application::Run() {
     const int frames = pacer.FramesDue(elapsed.count());
     if (frames > 0) FrameMeter::Record(std::chrono::duration<float>(now - std::exchange(lastDrawn, now)).count());
     for (int frame = 1; frame <= frames && !isQuitting; ++frame) Step(frame == frames);
-    if (frames > 0 && !isQuitting) window.Present();
+    if (frames > 0 && !isQuitting) {
+      window.Present();
+      if (!std::exchange(hasShownFrame, true)) ReportFirstFrame();
+    }
     window.SetTextInput(Input::WantsText());
   }
 }

@@ -1,8 +1,12 @@
 #include "platform/hardware.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -24,7 +28,33 @@ int GraphicsMemoryMegabytes() {
   return static_cast<int>(bytes >> 20);
 }
 
+/// In clock ticks since the system started: the 22nd field of the process's status line, whose second, the command's
+/// name in brackets, may itself hold spaces and brackets.
+std::optional<long long> StartTicks() {
+  std::ifstream file("/proc/self/stat");
+  std::string line;
+  std::getline(file, line);
+  const std::size_t nameEnd = line.rfind(')');
+  if (nameEnd == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(nameEnd + 1));
+  constexpr int kFieldsFromStateToStart = 19;
+  std::string skipped;
+  for (int field = 0; field < kFieldsFromStateToStart; ++field) fields >> skipped;
+  long long ticks = 0;
+  if (!(fields >> ticks)) return std::nullopt;
+  return ticks;
+}
+
 }  // namespace
+
+std::optional<double> SecondsSinceLaunch() {
+  const std::optional<long long> start = StartTicks();
+  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  timespec now{};
+  if (!start || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+  const double sinceBoot = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  return sinceBoot - static_cast<double>(*start) / static_cast<double>(ticksPerSecond);
+}
 
 Hardware Hardware::OfThisMachine() {
   return {static_cast<int>(std::thread::hardware_concurrency()), ProcessorMegahertz(), GraphicsMemoryMegabytes()};

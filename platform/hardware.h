@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace Platform {
 
 /// Facts for testers to read. What the machine does not tell is 0.
@@ -10,5 +12,8 @@ struct Hardware {
   int processorMegahertz = 0;
   int graphicsMemoryMegabytes = 0;
 };
+
+/// Since the system started this process, to a hundredth of a second or so; none where it does not say.
+std::optional<double> SecondsSinceLaunch();
 
 }  // namespace Platform

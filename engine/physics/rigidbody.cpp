@@ -8,8 +8,18 @@ namespace {
 constexpr float kGravity = -9.81f;
 constexpr float kMass = 1.f;
 
+/// A few bodies meet at a time. Bullet sets aside room for thousands of meetings, and takes more from the heap if ever
+/// they are all in use.
+btDefaultCollisionConstructionInfo SmallPools() {
+  constexpr int kMeetings = 64;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kMeetings;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kMeetings;
+  return info;
+}
+
 struct Dynamics {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

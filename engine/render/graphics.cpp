@@ -45,6 +45,7 @@ struct Graphics::State {
   std::optional<Gl::MultisampleTarget> multisampled;
   DrawQueue queue;
   QuadList screenQuads;
+  std::optional<Gl::Fence> lastFrame;
 };
 
 void Graphics::State::ChooseTarget() {
@@ -126,11 +127,16 @@ Graphics::Graphics() : _state(std::make_unique<State>()) {
 Graphics::~Graphics() = default;
 
 void Graphics::Draw() {
+  // A software rasteriser queues what it is given and holds each queued frame's triangles, sorted into tiles, in
+  // memory. Left to itself it would let frames pile up whenever nothing shows them, so none is begun before the last
+  // is done. The game's logic for this frame has run meanwhile.
+  if (_state->lastFrame) _state->lastFrame->Wait();
   _state->device.BeginFrame();
   _state->ChooseTarget();
   glViewport(0, 0, Screen::Width(), Screen::Height());
   _state->PaintCameras();
   _state->PaintScreen();
+  _state->lastFrame.emplace();
 }
 
 void Graphics::Finish() { glFinish(); }

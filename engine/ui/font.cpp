@@ -41,7 +41,7 @@ class Pages {
       _y += std::exchange(_shelfHeight, 0);
     }
     if (!_page || _y + picture.height > kPageSize) {
-      _page = Texture::Create(Pixmap::Filled(kPageSize, kPageSize, kBlank));
+      _page = Texture::CreateCoverage(kPageSize, kPageSize);
       _x = _y = _shelfHeight = 0;
     }
     _page->Write(_x, _y, picture);

@@ -7,6 +7,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "tools/bench/launch.h"
 #include "tools/bench/place.h"
 #include "tools/playtest/scenario.h"
 
@@ -87,14 +88,23 @@ void MeasureDrawing(Player& child, const Place::Visit& visit) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string_view launch = "launch";
   const auto found = argc == 2 ? Place::All().find(argv[1]) : Place::All().end();
-  if (found == Place::All().end()) {
+  if (found == Place::All().end() && !(argc == 2 && argv[1] == launch)) {
     fmt::print(stderr, "usage: bench PLACE, which is one of:\n");
     for (const auto& [name, visit] : Place::All()) fmt::print(stderr, "  {}\n", name);
+    fmt::print(stderr, "or: bench {}, for the time from starting the game to its first frame\n", launch);
     return kUsageStatus;
   }
   report = fdopen(dup(STDOUT_FILENO), "w");
   dup2(STDERR_FILENO, STDOUT_FILENO);
+
+  if (argv[1] == launch) {
+    constexpr int kLaunches = 5;
+    const std::optional<double> seconds = MedianSecondsToFirstFrame(kLaunches);
+    if (seconds) Report("first_frame_ms", *seconds * 1e3);
+    return seconds ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
 
   const Place::Visit& visit = found->second;
   const auto prepareToDraw = [&visit](Player::Setup& setup) {

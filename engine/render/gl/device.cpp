@@ -17,13 +17,30 @@ bool IsSoftwareRasteriser() {
   return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+/// One channel, read as the alpha of white.
+void UploadCoverage(const Texture& texture) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  // Rows of single bytes need not start at a multiple of four.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               texture.Coverage().data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void UploadPixels(const Texture& texture) {
-  const Pixmap image = texture.Pixels();
   const bool mipmapped = texture.GetFilter() == Texture::Filter::Mipmapped;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kLastMipmapLevel : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels.data());
+  if (texture.GetKind() == Texture::Kind::Coverage) {
+    UploadCoverage(texture);
+  } else {
+    const Pixmap image = texture.Pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  }
   if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -28,6 +28,21 @@ using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureName = Handle<glGenTextures, glDeleteTextures>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
+/// A point in the device's queue of work, to wait for.
+class Fence {
+ public:
+  Fence() : _sync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) {}
+  ~Fence() { glDeleteSync(_sync); }
+  Fence(const Fence&) = delete;
+  Fence& operator=(const Fence&) = delete;
+
+  /// Until all work before the fence is done.
+  void Wait() const { glClientWaitSync(_sync, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED); }
+
+ private:
+  GLsync _sync;
+};
+
 /// Binds the buffer and replaces what it holds.
 template <class T>
 void Upload(GLenum target, const Buffer& buffer, std::span<const T> data, GLenum usage) {

@@ -116,3 +116,24 @@ TEST(Rigidbody, AnExplosionThrowsOnlyFreeBodies) {
   RunSeconds(1.f);
   EXPECT_LT(Distance(piece.transform.Position(), {3.5f, 0, 0}), 0.05f);
 }
+
+TEST(Rigidbody, AHeapOfBodiesThatAllTouchFallsApart) {
+  // Far more pairs touch here than Bullet keeps room for beforehand.
+  constexpr int kSide = 5;
+  std::vector<Rigidbody*> bodies;
+  for (int x = 0; x < kSide; ++x) {
+    for (int z = 0; z < kSide; ++z) {
+      Rigidbody& body = Box(fmt::format("piece {} {}", x, z), {0.9f * x, 0, 0.9f * z}).Add<Rigidbody>();
+      body.SetKinematic(false);
+      body.SetUseGravity(false);
+      bodies.push_back(&body);
+    }
+  }
+  RunSeconds(1.f);
+  for (std::size_t first = 0; first < bodies.size(); ++first) {
+    for (std::size_t second = first + 1; second < bodies.size(); ++second) {
+      const Vec3 apart = bodies[first]->transform.Position() - bodies[second]->transform.Position();
+      EXPECT_GT(std::max({std::abs(apart.x), std::abs(apart.y), std::abs(apart.z)}), 0.98f) << first << " " << second;
+    }
+  }
+}

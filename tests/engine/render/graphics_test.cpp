@@ -256,6 +256,24 @@ TEST_F(Drawing, ScreenQuadsAreClippedAndFollowAGrowingTexture) {
   EXPECT_THAT(screen.At({49, 19}), LooksLike(kYellow));
 }
 
+TEST_F(Drawing, ACoverageTextureIsWhiteAsFarAsItIsCovered) {
+  // An odd width, as rows of single bytes may have.
+  const std::shared_ptr<Texture> texture = Texture::CreateCoverage(5, 4);
+  const Sprite sprite{texture, {{0, 0}, {5, 4}}};
+  Graphics::OnDrawScreen.Add({&camera, [&sprite](QuadList& quads) { quads.Add(sprite, {{0, 0}, {250, 160}}); }});
+  screen.Draw();
+  EXPECT_THAT(screen.At({125, 60}), LooksLike(kBlack));
+
+  // Only the alpha counts.
+  texture->Write(1, 1, Pixmap::Filled(3, 2, kRed.WithAlpha(0.5f)));
+  screen.Draw();
+  EXPECT_THAT(screen.At({125, 60}), LooksLike(kGrey));
+  EXPECT_THAT(screen.At({25, 140}), LooksLike(kBlack));
+  EXPECT_THAT(texture->Pixels().At(2, 2), LooksLike(kWhite));
+  EXPECT_NEAR(texture->Pixels().At(2, 2).a, 0.5f, 0.01f);
+  EXPECT_THROW(texture->Write(4, 3, Pixmap::Filled(2, 1, kWhite)), std::out_of_range);
+}
+
 TEST_F(Drawing, OnlyTheHighestQualitySmoothsEdges) {
   AddSquare({0, 0, 5}).transform.SetEulerAngles({0, 0, 20});
   for (const int level : {Quality::kHigh, Quality::kMiddle, Quality::kLow}) {

@@ -9,7 +9,13 @@
 /// A program that a test has started, with both of its outputs collected. It is killed if it outlives this.
 class Program {
  public:
-  explicit Program(const std::vector<std::string>& command);
+  enum class Internet {
+    Allowed,
+    /// The program dies of SIGSYS the moment it opens an internet socket.
+    Forbidden,
+  };
+
+  explicit Program(const std::vector<std::string>& command, Internet internet = Internet::Allowed);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class Program {
   void Signal(int signal) const;
   /// Without its line break; empty once there is no more.
   std::string ReadLine();
+  /// Whether an empty line from `ReadLine` meant that there is no more.
+  bool IsAtEnd() const { return std::feof(_output.get()) != 0; }
   /// The exit status, or the negative of the signal that ended it.
   int Wait();
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Of a file that is still being written.
+/// Of a file that is still being written, after the path and the writer's process and thread: "coins.812-815.partial".
 constexpr std::string_view partialSuffix = ".partial";
 
 class Descriptor {
@@ -63,10 +65,32 @@ class Descriptor {
   int _number;
 };
 
+/// The process that was writing a file that is not whole yet, when its name says so.
+std::optional<pid_t> WriterOf(std::string_view name) {
+  if (!name.ends_with(partialSuffix)) return std::nullopt;
+  name.remove_suffix(partialSuffix.size());
+  // Without a dot, the whole name.
+  const std::string_view writer = name.substr(name.rfind('.') + 1);
+  pid_t process = 0;
+  const auto [end, error] = std::from_chars(writer.data(), writer.data() + writer.size(), process);
+  return error == std::errc() && process > 0 ? std::optional(process) : std::nullopt;
+}
+
+/// Deletes what writers that have died, killed in the middle of a save, left half written in `folder`. What those that
+/// live on are writing is theirs to finish.
+void ClearAbandoned(const std::string& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::optional<pid_t> writer = WriterOf(entry->path().filename().native());
+    if (writer && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry->path(), error);
+  }
+}
+
 void Replace(const std::string& path, std::string_view bytes) {
   const std::string folder = fs::absolute(path).parent_path();
   MakeFolder(folder);
-  const std::string partial = fmt::format("{}.{}{}", path, gettid(), partialSuffix);
+  ClearAbandoned(folder);
+  const std::string partial = fmt::format("{}.{}-{}{}", path, getpid(), gettid(), partialSuffix);
   const Descriptor file(partial, O_WRONLY | O_CREAT | O_TRUNC);
   if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || rename(partial.c_str(), path.c_str()) != 0) {
     const int reason = errno;

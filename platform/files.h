@@ -6,7 +6,8 @@
 #include <vector>
 
 /// Whole files. A file is replaced in one step, so a crash or a power cut leaves the old one or the new one, never a
-/// mixture. Reading sees a save that is still on its way to the disk. Safe on any thread.
+/// mixture; what a crashed process left half written is deleted by the next write into its folder. Reading sees a save
+/// that is still on its way to the disk. Safe on any thread.
 namespace Platform::Files {
 
 bool Exists(const std::string& path);

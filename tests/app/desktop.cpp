@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <utility>
 
-Program::Program(const std::vector<std::string>& command) {
+#include "tests/support/internet.h"
+
+Program::Program(const std::vector<std::string>& command, Internet internet) {
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
@@ -22,7 +24,7 @@ Program::Program(const std::vector<std::string>& command) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(ends[1], STDOUT_FILENO);
     dup2(ends[1], STDERR_FILENO);
-    execvp(arguments[0], arguments.data());
+    if (internet == Internet::Allowed || ForbidInternet()) execvp(arguments[0], arguments.data());
     _exit(127);
   }
   close(ends[1]);

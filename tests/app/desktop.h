@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,13 @@
 /// A program that a test has started, with both of its outputs collected. It is killed if it outlives this.
 class Program {
  public:
-  explicit Program(const std::vector<std::string>& command);
+  enum class Internet {
+    Allowed,
+    /// The program dies of SIGSYS the moment it opens an internet socket.
+    Forbidden,
+  };
+
+  explicit Program(const std::vector<std::string>& command, Internet internet = Internet::Allowed);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -17,6 +24,8 @@ class Program {
   void Signal(int signal) const;
   /// Without its line break; empty once there is no more.
   std::string ReadLine();
+  /// Whether an empty line from `ReadLine` meant that there is no more.
+  bool IsAtEnd() const { return std::feof(_output.get()) != 0; }
   /// The exit status, or the negative of the signal that ended it.
   int Wait();
 

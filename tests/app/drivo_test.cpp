@@ -27,9 +27,9 @@ class Drivo : public testing::Test {
   }
 };
 
-TEST_F(Drivo, OpensAWindowAndEndsWellWhenItIsClosed) {
+TEST_F(Drivo, OpensAWindowButNoInternetSocketAndEndsWellWhenItIsClosed) {
   const Desktop desktop;
-  Program game(Command());
+  Program game(Command(), Program::Internet::Forbidden);
   const Desktop::WindowId window = desktop.WaitForWindow("Drivo");
   desktop.Click(window, 640, 360);
   desktop.Close(window);

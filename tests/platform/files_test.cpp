@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -77,6 +80,29 @@ TEST(Files, AnUnwritableFolderIsLoggedOnceAndTheValueLastsTheRun) {
   EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr(path)));
   EXPECT_EQ(Files::Read(path), "2");
   EXPECT_THROW(Files::Write(path, "3"), std::system_error);
+}
+
+TEST(Files, ASaveDeletesWhatWritersThatHaveDiedLeftHalfWritten) {
+  // A process that has ended, whose number no other has taken yet.
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string folder = Folders::Data();
+  const struct {
+    std::string name;
+    bool stays;
+  } cases[] = {
+      {fmt::format("coins.{}-{}.partial", dead, dead), false},
+      {fmt::format("cars.json.{}-{}.partial", dead, dead + 1), false},
+      {fmt::format("coins.{}-{}.partial", getpid(), getpid() + 1), true},
+      {"notes.partial", true},
+      {fmt::format("coins.{}", dead), true},
+  };
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, stays] : cases) std::ofstream(folder + "/" + name) << "half";
+  Files::Save(folder + "/coins", "1");
+  Files::Flush();
+  for (const auto& [name, stays] : cases) EXPECT_EQ(std::filesystem::exists(folder + "/" + name), stays) << name;
 }
 
 TEST(Files, OutsideNamesCannotLeaveAFolder) {

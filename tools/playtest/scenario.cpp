@@ -15,6 +15,7 @@
 #include "platform/digest.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
+#include "tests/support/internet.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ std::optional<std::string> PlayInOwnProcess(const Run& run, int index, const Sce
   const pid_t process = fork();
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (!run.hasOwnServer && !ForbidInternet()) {
+      failure.Set("the run cannot be kept off the internet");
+      std::exit(EXIT_FAILURE);
+    }
     try {
       PlayHere(run, index, options);
     } catch (const std::exception& error) {
@@ -95,6 +100,7 @@ std::optional<std::string> PlayInOwnProcess(const Run& run, int index, const Sce
     return fmt::format("no process: {}", std::strerror(errno));
   if (!failure.Get().empty()) return failure.Get();
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "a frame never ended";
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) return "opened an internet socket";
   if (WIFSIGNALED(status)) return fmt::format("crashed: {}", strsignal(WTERMSIG(status)));
   if (WEXITSTATUS(status) != 0) return fmt::format("ended with status {}", WEXITSTATUS(status));
   return std::nullopt;

@@ -14,6 +14,9 @@ struct Run {
   /// service and to write preferences or files.
   std::function<void(Player::Setup& setup)> prepare;
   std::function<void(Player& child)> play;
+  /// For a run whose `prepare` points the game at a server of its own on this machine. Any other dies the moment it
+  /// opens an internet socket, as the shipped settings name no server.
+  bool hasOwnServer = false;
 };
 
 /// Registers a scenario, which also makes it a test. Define one at namespace scope in the scenarios folder:

@@ -102,11 +102,13 @@ void AsksInVainAndSpeaksOn(Player& child) {
   HearsEdition(child, Edition::Second);
 }
 
-const Scenario bundles("bundles",
-                       {{.prepare = [](Player::Setup&) { Serve(Edition::First); }, .play = DownloadsTheVoices},
-                        {.prepare = PublishAWeekLater, .play = PicksUpTheNewVoices},
-                        {.prepare = LoseTheServerNextDay,
-                         .play = [](Player& child) { HearsEdition(child, Edition::Second); }},
-                        {.prepare = LoseTheServerForAMonth, .play = AsksInVainAndSpeaksOn}});
+const Scenario bundles(
+    "bundles",
+    {{.prepare = [](Player::Setup&) { Serve(Edition::First); }, .play = DownloadsTheVoices, .hasOwnServer = true},
+     {.prepare = PublishAWeekLater, .play = PicksUpTheNewVoices, .hasOwnServer = true},
+     {.prepare = LoseTheServerNextDay,
+      .play = [](Player& child) { HearsEdition(child, Edition::Second); },
+      .hasOwnServer = true},
+     {.prepare = LoseTheServerForAMonth, .play = AsksInVainAndSpeaksOn, .hasOwnServer = true}});
 
 }  // namespace

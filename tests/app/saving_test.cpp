@@ -151,6 +151,25 @@ class Home {
   Clock::duration worstAge{};
 
  private:
+  /// What is known of the game that was started last.
+  struct Game {
+    int seed = 0;
+    bool hasRun = false;
+    bool isAfterAChange = false;
+    std::optional<Clock::time_point> killedAt;
+  };
+  /// How the first run to end after a part was last told ended. A run that ends before it tells of a part cannot have
+  /// changed it.
+  struct End {
+    bool isKill = false;
+    Clock::time_point at;
+  };
+  struct Part {
+    std::vector<Sighting> seen;
+    /// None while the run that told it last goes on.
+    std::optional<End> end;
+  };
+
   Clock::duration Random(Clock::duration longest) {
     return Clock::duration(std::uniform_int_distribution<Clock::rep>(0, longest.count())(_chance));
   }
@@ -160,7 +179,7 @@ class Home {
     if (line.starts_with("error: ")) faults.push_back(fmt::format("{}: {}", where, line));
     if (line.starts_with("FAILED")) {
       if (_game.killedAt && line.ends_with("crashed: Killed")) {
-        _lastKill = _game.killedAt;
+        RunEnded(_game.killedAt);
         ++kills;
         killsAfterAChange += _game.isAfterAChange;
         --_killsLeft;
@@ -168,41 +187,48 @@ class Home {
         faults.push_back(line);
       }
     }
-    if (line.starts_with("PASSED")) _lastKill.reset();
+    if (line.starts_with("PASSED")) RunEnded(std::nullopt);
     if (!line.starts_with(kReport)) return;
 
     std::istringstream words(line.substr(std::size(kReport) - 1));
-    std::string kind, part, value;
+    std::string kind, name, value;
     Clock::rep micros = 0;
-    words >> kind >> part >> value >> micros;
-    if (kind == "pid") {
-      // The run before it in the same game has ended well.
-      if (std::exchange(_game.hasRun, true)) _lastKill.reset();
-      return;
-    }
-    if (kind == "found") Judge(part, value, where);
-    _history[part].push_back({Clock::time_point(std::chrono::microseconds(micros)), value});
+    words >> kind >> name >> value >> micros;
+    // Another run of the same game follows one that ended well.
+    if (kind == "pid" && std::exchange(_game.hasRun, true)) RunEnded(std::nullopt);
+    if (kind == "pid") return;
+    Part& part = _parts[name];
+    if (kind == "found") Judge(name, part, value, where);
+    part.seen.push_back({Clock::time_point(std::chrono::microseconds(micros)), value});
+    part.end.reset();
   }
 
-  /// Whether a run may find `value` after the run before it ended as it did.
-  void Judge(const std::string& part, const std::string& value, const std::string& where) {
-    const std::vector<Sighting>& seen = _history[part];
+  void RunEnded(std::optional<Clock::time_point> killedAt) {
+    for (auto& [name, part] : _parts) {
+      if (!part.end) part.end = killedAt ? End{.isKill = true, .at = *killedAt} : End{};
+    }
+  }
+
+  /// Whether a run may find `value` after the part was last told.
+  void Judge(const std::string& name, const Part& part, const std::string& value, const std::string& where) {
+    const std::vector<Sighting>& seen = part.seen;
     if (seen.empty()) return;
-    if (!_lastKill) {
+    if (!part.end.value().isKill) {
       if (value != seen.back().value)
-        faults.push_back(fmt::format("{}: {} was {} at a quit, and then {}", where, part, seen.back().value, value));
+        faults.push_back(fmt::format("{}: {} was {} at a quit, and then {}", where, name, seen.back().value, value));
       return;
     }
+    const Clock::time_point killedAt = part.end->at;
     // What the part had a second before the kill, or anything it had since.
-    const auto oldest = std::ranges::upper_bound(seen, *_lastKill - kMostAge, {}, &Sighting::at);
+    const auto oldest = std::ranges::upper_bound(seen, killedAt - kMostAge, {}, &Sighting::at);
     const auto from = std::reverse_iterator(oldest == seen.begin() ? oldest : std::prev(oldest));
     const auto found = std::find_if(seen.rbegin(), from, [&value](const Sighting& had) { return had.value == value; });
     if (found == from) {
       faults.push_back(fmt::format("{}: {} was {} a second before the kill and {} at it, but the next run found {}",
-                                   where, part, std::prev(from)->value, seen.back().value, value));
+                                   where, name, std::prev(from)->value, seen.back().value, value));
     } else if (found != seen.rbegin()) {
       ++savesCutShort;
-      worstAge = std::max(worstAge, *_lastKill - std::prev(found)->at);
+      worstAge = std::max(worstAge, killedAt - std::prev(found)->at);
     }
   }
 
@@ -210,18 +236,8 @@ class Home {
   int _number;
   int _killsLeft;
   std::mt19937_64 _chance;
-  std::map<std::string, std::vector<Sighting>> _history;
-  /// What is known of the game that was started last.
-  struct Game {
-    int seed = 0;
-    bool hasRun = false;
-    bool isAfterAChange = false;
-    std::optional<Clock::time_point> killedAt;
-  };
-
   Game _game;
-  /// How the last run ended: when it was killed, or none when it ended well.
-  std::optional<Clock::time_point> _lastKill;
+  std::map<std::string, Part> _parts;
 };
 
 TEST(Saving, AGameKilledAtRandomMomentsStartsAgainWithAllButTheLastSecond) {

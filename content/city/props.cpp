@@ -26,6 +26,25 @@ Model PalmLeaf() {
 
 Model BothWays(const Model& decal) { return decal + decal.Turned(180.f); }
 
+/// Where things are strewn over a cell, clear of its neighbours'.
+constexpr float kStrewnReach = kHalfTile - 0.9f;
+
+/// Whether a circle and a triangle overlap in the plan.
+bool IsNear(Vec2 a, Vec2 b, Vec2 c, Vec2 centre, float radius) {
+  const auto side = [centre](Vec2 from, Vec2 to) {
+    const Vec2 edge = to - from, toCentre = centre - from;
+    return edge.x * toCentre.y - edge.y * toCentre.x;
+  };
+  const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+  if ((ab >= 0.f && bc >= 0.f && ca >= 0.f) || (ab <= 0.f && bc <= 0.f && ca <= 0.f)) return true;
+  const auto isNearEdge = [centre, radius](Vec2 from, Vec2 to) {
+    const Vec2 edge = to - from;
+    const float along = std::clamp(Dot(centre - from, edge) / std::max(Dot(edge, edge), 1e-6f), 0.f, 1.f);
+    return Distance(from + edge * along, centre) < radius;
+  };
+  return isNearEdge(a, b) || isNearEdge(b, c) || isNearEdge(c, a);
+}
+
 }  // namespace
 
 Model RoundTree(Color leaves) {
@@ -176,20 +195,64 @@ Model Lawn() {
 }
 
 Model Strewn(const Model& decal, int count) {
-  constexpr float kReach = kHalfTile - 0.9f;
   RandomStream random(static_cast<std::uint64_t>(count));
   Model strewn;
   for (int i = 0; i < count; ++i) {
     const float back = random.Value();
-    const Vec3 place{Lerp(-kReach, kReach, (i + 0.5f) / count), 0.f, Lerp(kReach, -kReach, back * back)};
+    const Vec3 place{Lerp(-kStrewnReach, kStrewnReach, (i + 0.5f) / count), 0.f,
+                     Lerp(kStrewnReach, -kStrewnReach, back * back)};
     strewn += decal.Scaled(random.Range(0.7f, 1.2f)).Pitched(-90.f).At(place);
   }
   return strewn;
 }
 
-Model Meadow(Color grass) {
-  return Strewn(Decal(Outlines::Ellipse({2.2f, 1.6f}, 6), grass.Shaded(0.93f)), 3) +
-         Strewn(Disc(0.15f, kWhite, 4), 7).Raised(0.01f);
+Model Tuft(Color grass) {
+  // A three-sided spike open below is the fewest triangles that look solid from every side, and its flat faces catch
+  // the sun and the shade apart, which draws each blade.
+  const auto blade = [](float height, float lean, Color foot, Color tip) {
+    return Lathe({{0.26f, 0.f}, {0.f, height}}, foot, 3).Scaled({0.5f, 1.f, 1.f}).Graded(foot, tip).Rolled(-lean);
+  };
+  const Color deep = grass * Color{0.6f, 0.76f, 0.72f}, sunny = Lerp(grass, kButter, 0.5f);
+  const Color mid = Lerp(deep, sunny, 0.4f);
+  return blade(0.95f, 8.f, deep, sunny) + blade(0.75f, 30.f, deep, mid).At(0.12f, 0.f, 0.f).Turned(120.f) +
+         blade(0.7f, 34.f, mid, sunny).At(0.12f, 0.f, 0.f).Turned(240.f) +
+         blade(0.6f, 40.f, deep, sunny).At(0.1f, 0.f, 0.f).Turned(-10.f);
+}
+
+Model Tufts(const Model& standing, Color grass) {
+  constexpr int kTufts = 2;
+  constexpr int kTries = 12;
+  constexpr float kTuftRadius = 0.7f;
+  const Surface cover = standing.Geometry(Finish::Solid);
+  const auto isBare = [&cover](Vec2 spot) {
+    for (std::size_t i = 0; i < cover.indices.size(); i += 3) {
+      const auto plan = [&](std::size_t corner) {
+        const Vec3 point = cover.vertices[cover.indices[i + corner]].position;
+        return Vec2{point.x, point.z};
+      };
+      if (IsNear(plan(0), plan(1), plan(2), spot, kTuftRadius)) return false;
+    }
+    return true;
+  };
+  const Model tuft = Tuft(grass);
+  RandomStream random(kTries);
+  std::vector<Vec2> spots;
+  Model tufts;
+  for (int i = 0; i < kTries && static_cast<int>(spots.size()) < kTufts; ++i) {
+    const float back = random.Value();
+    const Vec2 spot{random.Range(-kStrewnReach, kStrewnReach), Lerp(kStrewnReach, -kStrewnReach, back * back)};
+    const float scale = random.Range(0.85f, 1.2f), yaw = random.Range(0.f, 360.f);
+    const bool isCrowded = std::ranges::any_of(spots, [spot](Vec2 other) { return Distance(spot, other) < 3.f; });
+    if (isCrowded || !isBare(spot)) continue;
+    spots.push_back(spot);
+    tufts += tuft.Scaled(scale).Turned(yaw).At(spot.x, 0.f, spot.y);
+  }
+  return tufts;
+}
+
+Model Daisies() {
+  const Model daisy = Disc(0.24f, kWhite, 5) + Disc(0.1f, kYellow, 3).OnFront(0.f);
+  return Strewn(daisy, 4).Raised(0.01f);
 }
 
 Model Joints(Color paving) {

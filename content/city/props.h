@@ -38,8 +38,12 @@ Model Lawn();
 
 /// Copies of a decal strewn over a cell, mostly toward its front, lower than any patch.
 Model Strewn(const Model& decal, int count);
-/// Tufts and daisies.
-Model Meadow(Color grass);
+/// A few leaning blades in two greens, darker where they meet the ground.
+Model Tuft(Color grass);
+/// A few tufts over a cell, mostly toward its front, wherever `standing` leaves the ground bare.
+Model Tufts(const Model& standing, Color grass);
+/// Strewn, for grass.
+Model Daisies();
 /// The joints between the slabs of a paved cell.
 Model Joints(Color paving);
 

@@ -20,6 +20,7 @@ inline constexpr Vec3 kUp{0.f, 1.f, 0.f};
 inline constexpr Vec3 kForward{0.f, 0.f, 1.f};
 inline constexpr Quat kNoRotation{1.f, 0.f, 0.f, 0.f};
 
+inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
 inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
 inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
 inline float Length(Vec2 vector) { return glm::length(vector); }

@@ -58,9 +58,9 @@ District Cottages() {
            DistantTree().At(4.f, 0.f, 3.f);
   };
   const Model garden = FrontGarden(pickets, kPink);
-  return {
+  District cottages{
       .ground = kGrass,
-      .groundCover = Meadow(kGrass),
+      .groundCover = Daisies(),
       .frontages = {Cottage(style(kButter, Roof::GableToStreet, kRed, kTeal), pickets, RoundTree(), kPink),
                     Cottage(style(kRose, Roof::RidgeAlongStreet, kBlue, kBlue), hedge, FruitTree(kRed), kYellow),
                     Cottage(style(kPowder, Roof::Hip, kOrange, kOrange), pickets, RoundTree(kBlossom), kRed),
@@ -72,6 +72,8 @@ District Cottages() {
       .landmarks = {TreeHouse() + garden, ToadstoolHouse().At(0.f, 0.f, -0.5f) + garden},
       .clearings = {PaddlingPool() + FlowerBed(4.f, kPink).At(3.f, 0.f, 4.5f).Paired()},
   };
+  GrowTufts(cottages, kGrass);
+  return cottages;
 }
 
 }  // namespace Content::Districts

@@ -33,6 +33,9 @@ struct District {
   std::vector<Plot> clearings;
 };
 
+/// Tufts of that grass on the plots that may stand beside a street, wherever they leave the ground bare.
+void GrowTufts(District& district, Color grass);
+
 District Beach();
 District BuildingSite();
 District BusinessCentre();

@@ -157,9 +157,9 @@ District Farm() {
   const Model wheat = Field(kStraw, 0.9f);
   const Model flock = sheep.Turned(40.f).At(-3.f, 0.f, 3.f) + sheep.Turned(-70.f).At(2.5f, 0.f, 2.5f) +
                       sheep.Turned(110.f).Scaled(0.7f).At(0.f, 0.f, 0.f) + sheep.Turned(-20.f).At(-2.f, 0.f, -3.f);
-  return {
+  District farm{
       .ground = kLightGrass,
-      .groundCover = Meadow(kLightGrass),
+      .groundCover = Daisies(),
       .frontages = {wheat + Scarecrow().Turned(35.f).At(1.f, 0.f, 3.f) + fence,
                     flock + RoundTree().At(3.5f, 0.f, -3.f) + fence, VegetablePatch(Pumpkin()) + fence,
                     Tractor().Turned(50.f).At(-2.f, 0.f, 2.f) + hay.At(3.f, 0.f, 2.f) + hay.At(1.f, 0.f, -2.5f) + fence,
@@ -174,6 +174,8 @@ District Farm() {
                         Patch({3.4f, 3.f}, kSand).At(-1.6f, 0.f, 4.5f)},
       .clearings = {VegetablePatch(Dome(0.7f, kLightLeaf, 6).Grounded())},
   };
+  GrowTufts(farm, kLightGrass);
+  return farm;
 }
 
 }  // namespace Content::Districts

@@ -113,9 +113,9 @@ District Park() {
   const Model playground = Patch(Outlines::Rounded(Outlines::Rectangle({10.f, 8.f}), 2.5f), kSand) +
                            Slide().Turned(30.f).At(-3.f, 0.f, -1.5f) + Swing().Turned(70.f).At(2.6f, 0.f, 0.f);
   const Model fairground = Patch(Outlines::Ellipse(Vec2(11.f)), kSand);
-  return {
+  District park{
       .ground = kGrass,
-      .groundCover = Meadow(kGrass),
+      .groundCover = Daisies(),
       .frontages = {paths + hedges + cherry.At(3.6f, 0.f, 2.f) + RoundBed(kYellow).At(-3.5f, 0.f, 1.8f),
                     playground.At(0.f, 0.f, 1.f),
                     tree.Scaled(1.2f).At(-3.f, 0.f, 2.f) + Picnic().Turned(20.f).At(2.f, 0.f, 2.f) +
@@ -131,6 +131,8 @@ District Park() {
                     {fairground + Shadow(5.f), AddCarousel}},
       .clearings = {RoundBed(kRed)},
   };
+  GrowTufts(park, kGrass);
+  return park;
 }
 
 }  // namespace Content::Districts

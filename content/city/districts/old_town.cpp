@@ -54,6 +54,32 @@ Model Square() {
          (poles + Bunting(10.4f).Raised(3.5f)).Turned(90.f).At(4.6f, 0.f, 0.f).Paired();
 }
 
+Model GardenLantern() {
+  const Model lantern = Lathe({{0.11f, 1.f}, {0.19f, 1.3f}}, kCream, 5).LitAtNight().Glowing(0.5f);
+  return Post(0.06f, 1.f, kNavy, 4) + lantern + Lathe({{0.26f, 1.3f}, {0.f, 1.48f}}, kNavy, 5) + Shadow(0.45f);
+}
+
+constexpr float kLawnHeight = 0.14f;
+
+/// Low enough for a camera to look across: paths that cross at a round bed, with box hedges, benches and lanterns.
+Model Garden() {
+  const Model paths = Patch({1.8f, 10.f}, kPavement, 1) + Patch({10.f, 1.8f}, kPavement, 1) +
+                      Patch(Outlines::Ellipse(Vec2(5.2f), 14), kPavement, 2);
+  const Model topiary =
+      Post(0.08f, 0.6f, kDarkWood, 3) + Sphere(0.42f, kLeaf, 6).Graded(kDarkLeaf, kLightLeaf).Raised(0.8f);
+  const Model bed = BandedLathe({{1.45f, 0.f}, {1.35f, 0.4f}, {0.f, 0.5f}}, {kStone, kDarkLeaf}, 8) +
+                    Flower(kRed).Scaled(1.3f).At(1.f, 0.4f, 0.f).Around(6) + topiary.Raised(0.4f);
+  const Model corner = Hedge(3.2f).At(0.f, 0.f, -1.3f) + Bench() + GardenLantern().At(-1.4f, 0.f, 0.2f) +
+                       FlowerBed(3.f, kYellow).At(0.f, 0.f, 6.2f);
+  return Lawn() + (paths + bed + corner.At(3.25f, 0.f, -2.7f).Paired()).Raised(kLawnHeight);
+}
+
+/// Behind the garden, where it is seen only across it.
+Model FlowerLawn() {
+  const Model beds = FlowerBed(5.f, kRed).Row(2, kForward * 4.f) + Hedge(8.f).At(0.f, 0.f, -4.4f);
+  return Lawn() + (beds + Bench().At(0.f, 0.f, -3.4f)).Raised(kLawnHeight);
+}
+
 Model BackHouse(Color wall, Color roof) {
   constexpr Vec3 kSize{8.f, 4.8f, 5.5f};
   const Model window = Window({1.2f, 1.3f}, kWhite, 1, 1).Raised(3.5f);
@@ -86,7 +112,7 @@ District OldTown() {
                     Square() + Fountain(),
                     Square() + MarketStall(kRed, kOrange).Turned(60.f).At(-2.8f, 0.f, 0.5f) +
                         MarketStall(kGreen, kRed).Turned(-60.f).At(2.8f, 0.f, 0.5f)},
-      .clearings = {Lawn() + FlowerBed(5.f, kRed).Row(2, kForward * 4.f)},
+      .clearings = {Garden(), FlowerLawn()},
   };
 }
 

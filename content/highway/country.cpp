@@ -93,7 +93,8 @@ const Plot* PlotAt(RoadCoordinates cell, Land land, char mark) {
     case '2':
     case '3': return &district.landmarks.at(static_cast<std::size_t>(mark - '1'));
     default:
-      if (land == Land::Woods) return &WoodsPlotAt(cell);
+      // The few rows of woods beside the town are also seen from the city, where they must stay light.
+      if (land == Land::Woods && cell.y >= kTopRow) return &WoodsPlotAt(cell);
       return inTurn(std::abs(cell.x) == 1 ? district.frontages : district.backyards);
   }
 }

@@ -78,28 +78,21 @@ Model Scaffold(float width, int levels) {
 
 Model Planks() {
   const Model plank = Block({0.5f, 0.18f, 3.6f}, kWood).Grounded(0.2f);
-  return Block({2.6f, 0.2f, 0.3f}, kDarkWood).Row(2, kForward * 2.6f) + plank.Row(4, kRight * 0.56f).Raised(0.2f) +
-         plank.Painted(kStraw).Row(3, kRight * 0.56f).Raised(0.38f) + plank.Row(2, kRight * 0.56f).Raised(0.56f) +
-         Shadow({3.f, 4.2f});
+  return Block({2.f, 0.2f, 0.3f}, kDarkWood).Row(2, kForward * 2.6f) + plank.Row(3, kRight * 0.56f).Raised(0.2f) +
+         plank.Painted(kStraw).Row(2, kRight * 0.56f).Raised(0.38f) + Shadow({2.6f, 4.2f});
 }
 
 /// A drum on a low stand that a builder tips by hand, its mouth up and toward +z.
 Model CementMixer() {
-  const Model drum = BandedLathe({{0.f, -0.55f},
-                                  {0.5f, -0.5f},
-                                  {0.72f, -0.1f},
-                                  {0.72f, 0.15f},
-                                  {0.38f, 0.75f},
-                                  {0.38f, 0.85f},
-                                  {0.22f, 0.7f},
-                                  {0.f, 0.7f}},
-                                 {kOrange, kOrange, kWhite, kOrange, kWhite, kInk, kInk}, 9)
-                         .Glossy(0.6f);
+  const Model drum =
+      BandedLathe({{0.f, -0.55f}, {0.6f, -0.45f}, {0.72f, 0.1f}, {0.38f, 0.75f}, {0.22f, 0.7f}, {0.f, 0.7f}},
+                  {kOrange, kWhite, kOrange, kInk, kInk}, 7)
+          .Glossy(0.6f);
   const Model frame = Beam({0.8f, 0.f, -0.4f}, {0.8f, 0.85f, 0.f}, 0.14f, kBlue).Paired() +
                       Beam({-0.8f, 0.85f, 0.f}, {0.8f, 0.85f, 0.f}, 0.14f, kBlue) +
                       Beam({0.8f, 0.5f, 0.f}, {0.8f, 0.5f, -1.1f}, 0.1f, kBlue).Paired();
-  return drum.Pitched(55.f).Raised(0.95f) + frame + Wheel(0.3f, 0.18f, kChrome, 6).At(0.8f, 0.3f, 0.45f).Paired() +
-         Shadow({1.8f, 2.f});
+  const Model wheel = Cylinder(0.3f, 0.16f, kTyre, 6).Rolled(90.f).Raised(0.3f);
+  return drum.Pitched(55.f).Raised(0.95f) + frame + wheel.At(0.9f, 0.f, 0.45f).Paired() + Shadow({1.8f, 2.f});
 }
 
 /// Steps that climb toward -z from `width` wide.
@@ -192,7 +185,8 @@ Model SiteOffice() {
 /// A big open bin for the rubble.
 Model Skip() {
   const Model bin = Extrusion({{-1.4f, 0.f}, {-1.9f, 1.2f}, {1.9f, 1.2f}, {1.4f, 0.f}}, 1.8f, kYellow).Grounded(0.2f);
-  const Model rubble = Heap(kConcrete).Scaled({0.7f, 0.3f, 0.35f}).Raised(0.9f);
+  const Model rubble = Block({1.2f, 0.35f, 0.9f}, kConcrete).Turned(20.f).At(-0.6f, 1.2f, 0.f) +
+                       Block({0.9f, 0.3f, 0.7f}, kBrick).Turned(-30.f).At(0.8f, 1.2f, 0.1f);
   return bin + Panel({3.3f, 1.5f}, kInk).OnTop(1.21f) + rubble + Shadow({4.2f, 2.6f});
 }
 
@@ -224,13 +218,12 @@ District BuildingSite() {
                     pit + sand.At(3.f, 0.f, 3.f) + CementMixer().Scaled(1.25f).Turned(30.f).At(-3.6f, 0.f, 3.6f) +
                         Planks().At(4.2f, 0.f, -2.5f) + Skip().Turned(-15.f).At(-2.5f, 0.f, -4.f),
                     SiteOffice().At(-1.5f, 0.f, -2.5f) + CementMixer().Scaled(1.25f).Turned(-40.f).At(3.5f, 0.f, 3.f) +
-                        Drum(kRed).At(-4.f, 0.f, 2.f) + Drum(kBlue).At(-3.2f, 0.f, 2.6f),
+                        Drum(kRed).At(-4.f, 0.f, 2.f),
                     Pipes().Scaled(1.3f).Turned(10.f).At(-3.f, 0.f, -2.5f) +
                         Planks().Turned(80.f).At(2.5f, 0.f, -3.6f) + gravel.At(-2.5f, 0.f, 3.2f) +
-                        bricks.At(3.f, 0.f, 2.5f) + Skip().Turned(95.f).At(4.2f, 0.f, -0.5f) +
-                        TrafficCone().Row(3, kRight * 1.2f).At(0.5f, 0.f, 0.5f),
+                        bricks.At(3.f, 0.f, 2.5f) + TrafficCone().At(0.5f, 0.f, 0.5f),
                     Shell(3, kConcrete).At(0.f, 0.f, -1.5f) + Scaffold(7.f, 3).At(0.f, 0.f, 1.2f) +
-                        bricks.Turned(90.f).At(-4.5f, 0.f, 3.5f) + sand.Scaled(0.7f).At(3.5f, 0.f, 4.f)},
+                        bricks.Turned(90.f).At(-4.5f, 0.f, 3.5f)},
       .landmarks = {{mast + bricks.At(-3.6f, 0.f, 2.f) + sand.At(3.f, 0.f, -3.f) + fence, AddJib},
                     digger + fence,
                     MixerLorry().Turned(-20.f).At(0.f, 0.f, 1.f) + bricks.Turned(80.f).At(3.8f, 0.f, 1.f) + fence},

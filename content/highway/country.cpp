@@ -64,6 +64,17 @@ void AddBalloon(GameObject& plot) {
   Motion::AddSwinger(plot, kBalloon, kUp * 13.f, kForward, 6.f, 5.f);
 }
 
+/// Woods that run on for several stretches would repeat in rows if their plots were taken in turn.
+const Plot& WoodsPlotAt(RoadCoordinates cell) {
+  static const std::vector<Plot> kThickets = Districts::WildWoods();
+  static const std::vector<Plot> kGlades = Districts::Glades();
+  constexpr float kGladeShare = 0.2f;
+  const float noise = Noise(cell);
+  if (noise < kGladeShare) return kGlades[static_cast<std::size_t>(noise / kGladeShare * kGlades.size())];
+  return kThickets[static_cast<std::size_t>((noise - kGladeShare) / (1.f - kGladeShare) * kThickets.size()) %
+                   kThickets.size()];
+}
+
 /// Null where nothing stands.
 const Plot* PlotAt(RoadCoordinates cell, Land land, char mark) {
   static const std::vector<Plot> kHills = Districts::Hills();
@@ -81,7 +92,10 @@ const Plot* PlotAt(RoadCoordinates cell, Land land, char mark) {
     case '1':
     case '2':
     case '3': return &district.landmarks.at(static_cast<std::size_t>(mark - '1'));
-    default: return inTurn(std::abs(cell.x) == 1 ? district.frontages : district.backyards);
+    default:
+      // The few rows of woods beside the town are also seen from the city, where they must stay light.
+      if (land == Land::Woods && cell.y >= kTopRow) return &WoodsPlotAt(cell);
+      return inTurn(std::abs(cell.x) == 1 ? district.frontages : district.backyards);
   }
 }
 
@@ -92,7 +106,11 @@ class Roadside {
     const Land land = landAt(cell);
     const Vec3 middle{static_cast<float>(cell.x * kTileSize), 0.f, z};
     const Vec3 place = middle + kUp * LevelOf(land);
-    const float yaw = land == Land::Sea ? 0.f : cell.x < 0 ? 90.f : -90.f;
+    const float facingRoad = cell.x < 0 ? 90.f : -90.f;
+    // Nothing in the woods faces the road, and each cell's own turn hides that its plot was seen before.
+    const float yaw = land == Land::Sea     ? 0.f
+                      : land == Land::Woods ? facingRoad + 90.f * std::floor(Noise({cell.x + 100, cell.y}) * 4.f)
+                                            : facingRoad;
     masses += Terrain(cell, landAt).At(middle);
     if (std::abs(cell.x) == 1) details += DistrictOf(land).groundCover.Turned(yaw).At(place);
     const Plot* plot = PlotAt(cell, land, mark);

@@ -58,6 +58,57 @@ Model Shell(int floors, Color girders) {
   return shell;
 }
 
+/// Poles, boards and a rail against the front of a wall of that width, from its foot.
+Model Scaffold(float width, int levels) {
+  constexpr float kLevel = 2.2f, kDepth = 1.1f;
+  const int bays = std::max(1, static_cast<int>(width / 2.4f));
+  const float bay = width / static_cast<float>(bays), half = width / 2;
+  const Model pole = Post(0.09f, kLevel * levels + 1.1f, kSteel, 4);
+  Model scaffold = pole.Row(bays + 1, kRight * bay).Row(2, kForward * kDepth).At(0.f, 0.f, kDepth / 2);
+  for (int level = 1; level <= levels; ++level) {
+    const float height = level * kLevel;
+    scaffold += Block({width + 0.3f, 0.14f, kDepth + 0.2f}, kWood).At(0.f, height - 0.14f, kDepth / 2) +
+                Beam({-half, height + 0.9f, kDepth}, {half, height + 0.9f, kDepth}, 0.1f, kOrange);
+    // The braces zigzag up the face, a bay to each level.
+    const float from = -half + bay * static_cast<float>((level - 1) % bays);
+    scaffold += Beam({from, height - kLevel, kDepth}, {from + bay, height, kDepth}, 0.08f, kSteel);
+  }
+  return scaffold;
+}
+
+Model Planks() {
+  const Model plank = Block({0.5f, 0.18f, 3.6f}, kWood).Grounded(0.2f);
+  return Block({2.f, 0.2f, 0.3f}, kDarkWood).Row(2, kForward * 2.6f) + plank.Row(3, kRight * 0.56f).Raised(0.2f) +
+         plank.Painted(kStraw).Row(2, kRight * 0.56f).Raised(0.38f) + Shadow({2.6f, 4.2f});
+}
+
+/// A drum on a low stand that a builder tips by hand, its mouth up and toward +z.
+Model CementMixer() {
+  const Model drum =
+      BandedLathe({{0.f, -0.55f}, {0.6f, -0.45f}, {0.72f, 0.1f}, {0.38f, 0.75f}, {0.22f, 0.7f}, {0.f, 0.7f}},
+                  {kOrange, kWhite, kOrange, kInk, kInk}, 7)
+          .Glossy(0.6f);
+  const Model frame = Beam({0.8f, 0.f, -0.4f}, {0.8f, 0.85f, 0.f}, 0.14f, kBlue).Paired() +
+                      Beam({-0.8f, 0.85f, 0.f}, {0.8f, 0.85f, 0.f}, 0.14f, kBlue) +
+                      Beam({0.8f, 0.5f, 0.f}, {0.8f, 0.5f, -1.1f}, 0.1f, kBlue).Paired();
+  const Model wheel = Cylinder(0.3f, 0.16f, kTyre, 6).Rolled(90.f).Raised(0.3f);
+  return drum.Pitched(55.f).Raised(0.95f) + frame + wheel.At(0.9f, 0.f, 0.45f).Paired() + Shadow({1.8f, 2.f});
+}
+
+/// Steps that climb toward -z from `width` wide.
+Model Stairs(float height, float width, Color color) {
+  constexpr int kSteps = 6;
+  const float rise = height / kSteps, run = rise * 1.1f;
+  Outline side{{0.f, 0.f}};
+  for (int step = 0; step < kSteps; ++step) {
+    side.push_back({-run * step, rise * (step + 1)});
+    side.push_back({-run * (step + 1), rise * (step + 1)});
+  }
+  side.push_back({-run * kSteps, height - rise});
+  side.push_back({-run, 0.f});
+  return Silhouette(side, width, color).Grounded(0.15f);
+}
+
 Model Digger() {
   const Model track = Silhouette(Outlines::Rounded(Outlines::Rectangle({3.2f, 0.9f}), 0.4f, 1), 0.7f, kTyre);
   const Model cab = Block({1.5f, 1.3f, 1.5f}, kYellow) +
@@ -115,10 +166,28 @@ void AddJib(GameObject& plot) {
   Motion::AddSwinger(plot, kJib, kMastFoot + kUp * kMastHeight, kUp, 55.f, 14.f, Euler(0.f, 180.f, 0.f));
 }
 
-Model SiteHut() {
-  return Walls({4.6f, 2.3f, 2.6f}, kBlue) + FlatRoof({4.6f, 2.6f}, kWhite).Raised(2.3f) +
+Model SiteHut(Color walls = kBlue) {
+  return Walls({4.6f, 2.3f, 2.6f}, walls) + FlatRoof({4.6f, 2.6f}, kWhite).Raised(2.3f) +
          (Door(kYellow).At(1.2f, 0.f, 0.f) + Window({1.6f, 1.f}).At(-0.9f, 1.4f, 0.f)).OnFront(1.3f) +
          Window({1.4f, 1.f}).Raised(1.4f).OnSides(2.3f);
+}
+
+/// One hut for the builders' tea and another on top for the plans, reached by stairs and a walkway.
+Model SiteOffice() {
+  constexpr float kUpstairs = 2.4f;
+  const Model walkway = Block({5.6f, 0.14f, 1.1f}, kSteel) +
+                        Beam({-2.8f, 0.95f, 0.5f}, {2.8f, 0.95f, 0.5f}, 0.1f, kYellow) +
+                        Post(0.06f, 0.95f, kYellow, 4).Row(4, kRight * 1.85f).At(0.f, 0.f, 0.5f);
+  return SiteHut() + SiteHut(kTeal).Raised(kUpstairs) + walkway.At(0.5f, kUpstairs - 0.14f, 1.85f) +
+         Stairs(kUpstairs, 0.9f, kSteel).Turned(180.f).At(2.9f, 0.f, -1.6f);
+}
+
+/// A big open bin for the rubble.
+Model Skip() {
+  const Model bin = Extrusion({{-1.4f, 0.f}, {-1.9f, 1.2f}, {1.9f, 1.2f}, {1.4f, 0.f}}, 1.8f, kYellow).Grounded(0.2f);
+  const Model rubble = Block({1.2f, 0.35f, 0.9f}, kConcrete).Turned(20.f).At(-0.6f, 1.2f, 0.f) +
+                       Block({0.9f, 0.3f, 0.7f}, kBrick).Turned(-30.f).At(0.8f, 1.2f, 0.1f);
+  return bin + Panel({3.3f, 1.5f}, kInk).OnTop(1.21f) + rubble + Shadow({4.2f, 2.6f});
 }
 
 }  // namespace
@@ -144,8 +213,17 @@ District BuildingSite() {
 
                     Shell(1, kConcrete) + fence, digger.Mirrored() + fence,
                     SiteHut().At(-2.5f, 0.f, 0.f) + bricks.At(3.f, 0.f, 3.f) + Drum(kRed).At(2.f, 0.f, -1.f) + fence},
-      .backyards = {shell, pit + sand.At(3.f, 0.f, 3.f), Pipes().Scaled(1.5f) + DistantTree().At(4.f, 0.f, -4.f),
-                    gravel.At(-2.f, 0.f, 2.f) + bricks.At(3.f, 0.f, -2.f), sand.Scaled(1.6f)},
+      .backyards = {shell.At(-1.f, 0.f, -1.f) + Scaffold(7.f, 2).At(-1.f, 0.f, 1.7f) +
+                        Planks().Turned(90.f).At(1.f, 0.f, 4.3f) + TrafficCone().At(4.5f, 0.f, 3.f),
+                    pit + sand.At(3.f, 0.f, 3.f) + CementMixer().Scaled(1.25f).Turned(30.f).At(-3.6f, 0.f, 3.6f) +
+                        Planks().At(4.2f, 0.f, -2.5f) + Skip().Turned(-15.f).At(-2.5f, 0.f, -4.f),
+                    SiteOffice().At(-1.5f, 0.f, -2.5f) + CementMixer().Scaled(1.25f).Turned(-40.f).At(3.5f, 0.f, 3.f) +
+                        Drum(kRed).At(-4.f, 0.f, 2.f),
+                    Pipes().Scaled(1.3f).Turned(10.f).At(-3.f, 0.f, -2.5f) +
+                        Planks().Turned(80.f).At(2.5f, 0.f, -3.6f) + gravel.At(-2.5f, 0.f, 3.2f) +
+                        bricks.At(3.f, 0.f, 2.5f) + TrafficCone().At(0.5f, 0.f, 0.5f),
+                    Shell(3, kConcrete).At(0.f, 0.f, -1.5f) + Scaffold(7.f, 3).At(0.f, 0.f, 1.2f) +
+                        bricks.Turned(90.f).At(-4.5f, 0.f, 3.5f)},
       .landmarks = {{mast + bricks.At(-3.6f, 0.f, 2.f) + sand.At(3.f, 0.f, -3.f) + fence, AddJib},
                     digger + fence,
                     MixerLorry().Turned(-20.f).At(0.f, 0.f, 1.f) + bricks.Turned(80.f).At(3.8f, 0.f, 1.f) + fence},

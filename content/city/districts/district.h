@@ -53,5 +53,9 @@ District Sea();
 District Woods();
 /// Wider than a cell, for the skyline.
 std::vector<Plot> Hills();
+/// Woods that go on for miles: thickets of every kind, for cells that may face any way.
+std::vector<Plot> WildWoods();
+/// Gaps in such woods, none taller than its trees.
+std::vector<Plot> Glades();
 
 }  // namespace Content::Districts

@@ -38,7 +38,8 @@ std::vector<Corner> CornersInView(const GameObject& object) {
       const Vec3 normal = matrix * Vec4(vertex.normal[0], vertex.normal[1], vertex.normal[2], 0.f);
       shared.push_back({{place.x, -place.y, place.z}, Lit(vertex, Normalized(normal))});
     }
-    for (const std::uint32_t index : renderer->mesh->Indices()) corners.push_back(shared[index]);
+    const Mesh& mesh = *renderer->mesh;
+    for (std::size_t corner = 0; corner < mesh.IndexCount(); ++corner) corners.push_back(shared[mesh.Index(corner)]);
   }
   return corners;
 }

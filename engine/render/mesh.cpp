@@ -1,5 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/bytes.h"
@@ -13,8 +16,7 @@ Mesh::PackedVertex Pack(const Vertex& vertex) {
   return {vertex.position,
           {ToSignedByte(normal.x), ToSignedByte(normal.y), ToSignedByte(normal.z), 0},
           ToBytes(vertex.color),
-          {ToByte(vertex.glow), ToByte(vertex.nightGlow), ToByte(vertex.gloss), 0},
-          vertex.uv};
+          {ToByte(vertex.glow), ToByte(vertex.nightGlow), ToByte(vertex.gloss), 0}};
 }
 
 }  // namespace
@@ -49,12 +51,19 @@ MeshPtr Mesh::Create(const MeshData& data) {
   }
 
   const std::shared_ptr<Mesh> mesh(new Mesh);
-  mesh->_indices = data.indices;
+  if (data.vertices.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1) {
+    mesh->_shortIndices.assign(data.indices.begin(), data.indices.end());
+  } else {
+    mesh->_longIndices = data.indices;
+  }
   mesh->_vertices.reserve(data.vertices.size());
   if (!data.vertices.empty()) mesh->_bounds = {data.vertices[0].position, data.vertices[0].position};
   for (const Vertex& vertex : data.vertices) {
     mesh->_vertices.push_back(Pack(vertex));
     mesh->_bounds.Include(vertex.position);
+  }
+  if (std::ranges::any_of(data.vertices, [](const Vertex& vertex) { return vertex.uv != Vec2(0.f); })) {
+    std::ranges::transform(data.vertices, std::back_inserter(mesh->_uvs), &Vertex::uv);
   }
   return mesh;
 }

@@ -39,6 +39,9 @@ struct MeshData {
 };
 
 /// Geometry that is ready to draw and never changes. Renderers that share one are drawn together.
+///
+/// It is kept compact, since the graphics device holds a copy of it too: texture coordinates only where some vertex
+/// has them, and indices of two bytes wherever the vertices allow.
 class Mesh : public std::enable_shared_from_this<Mesh> {
  public:
   struct PackedVertex {
@@ -47,22 +50,32 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
     std::array<std::uint8_t, 4> color;
     /// Glow, night glow, gloss.
     std::array<std::uint8_t, 4> finish;
-    Vec2 uv;
   };
 
   /// Throws `std::invalid_argument` when the indices are not whole triangles of existing vertices.
   static std::shared_ptr<const Mesh> Create(const MeshData& data);
 
   const Bounds& LocalBounds() const { return _bounds; }
-  int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+  int TriangleCount() const { return static_cast<int>(IndexCount() / 3); }
   const std::vector<PackedVertex>& Vertices() const { return _vertices; }
-  const std::vector<std::uint32_t>& Indices() const { return _indices; }
+  /// One for each vertex, or none when they would all be (0, 0).
+  const std::vector<Vec2>& TextureCoordinates() const { return _uvs; }
+  std::size_t IndexCount() const { return _shortIndices.size() + _longIndices.size(); }
+  /// The vertex at a corner of a triangle: three to each, in order.
+  std::uint32_t Index(std::size_t corner) const {
+    return _longIndices.empty() ? _shortIndices[corner] : _longIndices[corner];
+  }
+  /// Either these or the long ones hold the indices; the others are empty.
+  const std::vector<std::uint16_t>& ShortIndices() const { return _shortIndices; }
+  const std::vector<std::uint32_t>& LongIndices() const { return _longIndices; }
 
  private:
   Mesh() = default;
 
   std::vector<PackedVertex> _vertices;
-  std::vector<std::uint32_t> _indices;
+  std::vector<Vec2> _uvs;
+  std::vector<std::uint16_t> _shortIndices;
+  std::vector<std::uint32_t> _longIndices;
   Bounds _bounds;
 };
 

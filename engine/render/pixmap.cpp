@@ -1,6 +1,7 @@
 #include "engine/render/pixmap.h"
 
 #include <stb_image.h>
+#include <stb_image_resize.h>
 #include <stb_image_write.h>
 
 #include <limits>
@@ -69,6 +70,16 @@ std::string Pixmap::EncodeJpeg(int quality) const {
   std::string bytes;
   stbi_write_jpg_to_func(AppendTo, &bytes, width, height, kChannels, pixels.data(), quality);
   return bytes;
+}
+
+Pixmap Pixmap::Resized(int newWidth, int newHeight) const {
+  Pixmap resized{std::max(newWidth, 1), std::max(newHeight, 1), {}};
+  if (pixels.empty()) return resized;
+  resized.pixels.resize(static_cast<std::size_t>(resized.width * resized.height) * kChannels);
+  stbir_resize_uint8_generic(pixels.data(), width, height, 0, resized.pixels.data(), resized.width, resized.height, 0,
+                             kChannels, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
+                             STBIR_COLORSPACE_LINEAR, nullptr);
+  return resized;
 }
 
 Color Pixmap::At(int x, int y) const {

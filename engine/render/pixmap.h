@@ -22,6 +22,10 @@ struct Pixmap {
   /// The alpha is dropped.
   std::string EncodeJpeg(int quality = 75) const;
 
+  /// Smoothly scaled to the given size, each channel on its own, so that the colour that a transparent border holds
+  /// stays. The size is at least 1 by 1; an image without pixels gets only the size.
+  Pixmap Resized(int newWidth, int newHeight) const;
+
   /// `y` counts from the top. These throw `std::out_of_range` outside the picture.
   Color At(int x, int y) const;
   void Set(int x, int y, Color color);

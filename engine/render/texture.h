@@ -32,11 +32,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// device does once. Null, with a logged error, when it is missing or not a picture.
   static std::shared_ptr<Texture> Load(std::string_view path);
 
+  /// The assets' pictures are made for a screen this many pixels high. On a lower one everything is drawn smaller, and
+  /// the graphics device keeps them at that share of their size.
+  static constexpr int kAssetScreenHeight = 1080;
+
   int Width() const { return _image.width; }
   int Height() const { return _image.height; }
   Vec2 Size() const { return {Width(), Height()}; }
   Filter GetFilter() const { return _filter; }
   Kind GetKind() const { return _kind; }
+  /// Whether it is a picture of the assets, made for `kAssetScreenHeight`.
+  bool IsAsset() const { return !_path.empty(); }
   Pixmap Pixels() const;
   /// Of a `Kind::Coverage` texture, a byte per texel, row by row from the top left.
   const std::vector<std::uint8_t>& Coverage() const { return _coverage; }

@@ -1,5 +1,9 @@
 #include "engine/render/gl/device.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
 namespace Gl {
@@ -7,6 +11,10 @@ namespace {
 
 /// In smaller levels than this, an atlas's neighbours would run into each other.
 constexpr GLint kLastMipmapLevel = 3;
+
+/// Steps of a screen's height in which a picture's kept detail follows it, so that a window that is dragged larger is
+/// not given its pictures anew at every pixel.
+constexpr int kDetailSteps = 12;
 
 /// A software rasteriser shades vertices on our thread and fills no pixel until it is flushed. Flushing it after so
 /// many triangles lets its other threads work meanwhile. On a real device that would only cost.
@@ -30,14 +38,29 @@ void UploadCoverage(const Texture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void UploadPixels(const Texture& texture) {
+/// The largest share of its size at which the picture can be drawn on this screen. A texture's coordinates are
+/// fractions of its size, so a smaller copy on the device is drawn just the same.
+float DetailOf(const Texture& texture) {
+  if (!texture.IsAsset()) return 1.f;
+  const int steps = (Screen::Height() * kDetailSteps + Texture::kAssetScreenHeight - 1) / Texture::kAssetScreenHeight;
+  return static_cast<float>(std::clamp(steps, 1, kDetailSteps)) / kDetailSteps;
+}
+
+void UploadPixels(const Texture& texture, float detail) {
   const bool mipmapped = texture.GetFilter() == Texture::Filter::Mipmapped;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kLastMipmapLevel : 0);
+  // Each halving of the detail halves the gaps between an atlas's pictures too.
+  GLint lastLevel = kLastMipmapLevel;
+  for (float share = detail; share < 1.f && lastLevel > 0; share *= 2.f) --lastLevel;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? lastLevel : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   if (texture.GetKind() == Texture::Kind::Coverage) {
     UploadCoverage(texture);
   } else {
-    const Pixmap image = texture.Pixels();
+    Pixmap image = texture.Pixels();
+    if (detail < 1.f) {
+      image = image.Resized(static_cast<int>(std::lround(static_cast<float>(image.width) * detail)),
+                            static_cast<int>(std::lround(static_cast<float>(image.height) * detail)));
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
   }
@@ -57,7 +80,12 @@ void Device::BeginFrame() {
 void Device::Bind(const Texture& texture, GLint wrap) {
   TextureCopy& copy = _textures.Of(texture);
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  if (std::exchange(copy.revision, texture.Revision()) != texture.Revision()) UploadPixels(texture);
+  // A screen that has grown shows more of a picture's detail; one that has shrunk is left the detail it has.
+  const float detail = DetailOf(texture);
+  if (std::exchange(copy.revision, texture.Revision()) != texture.Revision() || detail > copy.detail) {
+    copy.detail = detail;
+    UploadPixels(texture, detail);
+  }
   if (std::exchange(copy.wrap, wrap) != wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -30,6 +30,8 @@ class Device {
     TextureName name;
     std::optional<std::uint32_t> revision;
     GLint wrap = GL_REPEAT;
+    /// The share of the texture's size that it holds.
+    float detail = 0.f;
   };
 
   DeviceCopies<Texture, TextureCopy> _textures;

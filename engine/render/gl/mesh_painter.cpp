@@ -84,16 +84,29 @@ enum Location : GLuint { kPosition, kNormal, kColor, kFinish, kUv, kRows, kTint 
 
 }  // namespace
 
+MeshPainter::MeshPainter(Device& device) : _device(device) {
+  // What a mesh without texture coordinates reads instead. It belongs to no vertex array, so it is set once.
+  glVertexAttrib2f(kUv, 0.f, 0.f);
+}
+
 MeshPainter::MeshCopy::MeshCopy(const Mesh& mesh) {
   using Packed = Mesh::PackedVertex;
   glBindVertexArray(layout);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, std::span(mesh.Indices()), GL_STATIC_DRAW);
+  if (mesh.LongIndices().empty()) {
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices, std::span(mesh.ShortIndices()), GL_STATIC_DRAW);
+  } else {
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices, std::span(mesh.LongIndices()), GL_STATIC_DRAW);
+    indexType = GL_UNSIGNED_INT;
+  }
   Upload(GL_ARRAY_BUFFER, vertices, std::span(mesh.Vertices()), GL_STATIC_DRAW);
   Feed<Packed>(kPosition, 3, GL_FLOAT, offsetof(Packed, position));
   Feed<Packed>(kNormal, 4, GL_BYTE, offsetof(Packed, normal));
   Feed<Packed>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Packed, color));
   Feed<Packed>(kFinish, 4, GL_UNSIGNED_BYTE, offsetof(Packed, finish));
-  Feed<Packed>(kUv, 2, GL_FLOAT, offsetof(Packed, uv));
+  if (!mesh.TextureCoordinates().empty()) {
+    Upload(GL_ARRAY_BUFFER, uvs, std::span(mesh.TextureCoordinates()), GL_STATIC_DRAW);
+    Feed<Vec2>(kUv, 2, GL_FLOAT, 0);
+  }
   for (GLuint location = kRows; location <= kEmission; ++location) glVertexAttribDivisor(location, 1);
 }
 
@@ -137,9 +150,10 @@ void MeshPainter::Paint(const Batch& batch) {
   Switch(GL_CULL_FACE, !state.twoSided);
   glFrontFace(state.mirrored ? GL_CCW : GL_CW);
 
-  glBindVertexArray(_meshes.Of(*state.mesh).layout);
+  const MeshCopy& copy = _meshes.Of(*state.mesh);
+  glBindVertexArray(copy.layout);
   FeedInstances(batch.first);
-  glDrawElementsInstanced(GL_TRIANGLES, 3 * state.mesh->TriangleCount(), GL_UNSIGNED_INT, nullptr, batch.count);
+  glDrawElementsInstanced(GL_TRIANGLES, 3 * state.mesh->TriangleCount(), copy.indexType, nullptr, batch.count);
   _device.CountCall(state.mesh->TriangleCount() * batch.count);
 }
 

@@ -10,7 +10,7 @@ namespace Gl {
 
 class MeshPainter {
  public:
-  explicit MeshPainter(Device& device) : _device(device) {}
+  explicit MeshPainter(Device& device);
 
   /// Takes the instances that the following batches refer to.
   void Begin(std::span<const MeshInstance> instances);
@@ -22,7 +22,9 @@ class MeshPainter {
 
     VertexArray layout;
     Buffer vertices;
+    Buffer uvs;
     Buffer indices;
+    GLenum indexType = GL_UNSIGNED_SHORT;
   };
 
   /// Each variant is compiled when it is first needed.

@@ -176,6 +176,25 @@ TEST_F(Drawing, PicturesStandTheRightWayRound) {
   }
 }
 
+TEST_F(Drawing, MeshesOfAnySizeKeepTheirOwnShape) {
+  // Past 65,536 vertices two bytes no longer reach them all.
+  const std::array<std::size_t, 2> paddings{0, 70'000};
+  const std::array<float, 2> places{-2.f, 2.f};
+  for (std::size_t index = 0; index < paddings.size(); ++index) {
+    MeshData padded;
+    padded.vertices.resize(paddings[index]);
+    padded.Append(Square(Vertex{.color = kRed}));
+    MeshRenderer& square = AddSquare({places[index], 0, 5});
+    square.mesh = Mesh::Create(padded);
+    EXPECT_EQ(square.mesh->Index(5), paddings[index] + 3);
+  }
+  screen.Draw();
+  for (const float x : places) {
+    EXPECT_THAT(Seen({x + 0.5f, 0.5f, 5}), LooksLike(kRed)) << x;
+    EXPECT_THAT(Seen({x + 1.5f, 0.5f, 5}), LooksLike(kBlack)) << x;
+  }
+}
+
 TEST_F(Drawing, WhatBlendsIsPaintedByOrderAndThenFromTheBack) {
   const Sprite white = Sprite::Of(Texture::Create(Pixmap::Filled(100, 100, kWhite)));
   ObjectAt({0, 0, 5}).Add<SpriteRenderer>(white, kRed.WithAlpha(0.5f));

@@ -36,11 +36,14 @@ Model LogPile() {
          Shadow({2.8f, 3.2f});
 }
 
+/// Open grass with daisies, and tufts wherever what stands on it leaves the ground bare.
+Model Meadow(const Model& standing = {}) { return standing + Tufts(standing, kLightGrass) + Daisies(); }
+
 /// A sunny gap in the trees, with flowers and a pile of logs.
 Model Glade() {
-  return Meadow(kLightGrass) + LogPile().Turned(25.f).At(-1.5f, 0.f, 1.f) + Flower(kYellow).At(2.f, 0.f, 2.5f) +
-         Flower(kPink).At(2.6f, 0.f, 1.8f) + Flower(kWhite).At(-3.f, 0.f, 3.4f) +
-         DistantTree(kLightLeaf).Scaled(1.2f).At(3.2f, 0.f, -3.4f) + Bush().At(-3.8f, 0.f, -3.2f);
+  return Meadow(LogPile().Turned(25.f).At(-1.5f, 0.f, 1.f) + Flower(kYellow).At(2.f, 0.f, 2.5f) +
+                Flower(kPink).At(2.6f, 0.f, 1.8f) + Flower(kWhite).At(-3.f, 0.f, 3.4f) +
+                DistantTree(kLightLeaf).Scaled(1.2f).At(3.2f, 0.f, -3.4f) + Bush().At(-3.8f, 0.f, -3.2f));
 }
 
 Model Boulders() {
@@ -91,7 +94,7 @@ std::vector<Plot> WildWoods() {
 }
 
 std::vector<Plot> Glades() {
-  return {Pond(), Glade(), Boulders(), Farmstead(), Field(kLightGrass), Field(kStraw), Meadow(kLightGrass)};
+  return {Pond(), Glade(), Boulders(), Farmstead(), Field(kLightGrass), Field(kStraw), Meadow()};
 }
 
 std::vector<Plot> Hills() {

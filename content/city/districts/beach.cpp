@@ -81,7 +81,7 @@ District Beach() {
   const Model toys = ball.At(2.f, 0.f, 3.f) + SwimRing(kRed).At(-3.f, 0.f, -2.f) + starfish.At(-1.f, 0.f, 4.f);
   return {
       .ground = kSand,
-      .groundCover = Strewn(Decal(Outlines::Ellipse({2.4f, 1.f}, 6), kSand.Shaded(0.94f)), 4) +
+      .groundCover = Strewn(Decal(Outlines::Ellipse({2.4f, 1.f}, 10), kSand.Shaded(0.94f)), 4) +
                      Strewn(Disc(0.16f, kWhite, 4), 5).Raised(0.01f),
       .frontages = {sunbathers + ball.At(1.5f, 0.f, 3.8f) + palm.Turned(90.f).At(4.6f, 0.f, 4.2f),
                     huts.At(0.f, 0.f, 1.5f) + Patch({11.f, 1.6f}, kWood).At(0.f, 0.f, 3.7f) + palm.At(-3.f, 0.f, -3.f),

@@ -205,7 +205,7 @@ District BuildingSite() {
       (Block({2.6f, 0.6f, 2.6f}, kConcrete).Grounded() + Lattice(kMastHeight, 1.2f) + Shadow(2.4f)).At(kMastFoot);
   return {
       .ground = kEarth,
-      .groundCover = Strewn(Decal(Outlines::Ellipse({2.4f, 1.5f}, 6), kEarth.Shaded(0.92f)), 4) +
+      .groundCover = Strewn(Decal(Outlines::Ellipse({2.4f, 1.5f}, 10), kEarth.Shaded(0.92f)), 4) +
                      Strewn(Disc(0.2f, kStone, 4), 7).Raised(0.01f),
       .frontages = {shell.At(0.f, 0.f, -1.f) + fence,
                     sand.At(-2.8f, 0.f, 1.8f) + Pipes().Turned(20.f).At(2.8f, 0.f, 2.f) + gravel.At(1.f, 0.f, -3.f) +

@@ -10,7 +10,8 @@
 inline constexpr char kUsage[] = R"(usage: preview SUBJECT OUT.png [options]
   --from X,Y,Z   where the camera stands
   --at X,Y,Z     what it looks at
-  --turn DEGREES walks the automatic camera round the subject
+  --turn DEGREES walks the automatic camera round the subject, or turns what
+                 carries the subject's own camera
   --fov DEGREES  its vertical field of view
   --floor        puts a lawn under the subject
   --night        moonlight, with the windows lit

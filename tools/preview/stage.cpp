@@ -48,6 +48,10 @@ Camera& AimCamera(const Options& options, const Bounds& bounds) {
     Frame(camera, bounds, target, Euler(kPitch, kYaw + options.turn, 0.f));
   } else if (options.at) {
     camera.transform.LookAt(target);
+  } else if (options.turn != 0.f) {
+    // A subject's own camera turns with what carries it, as a car's does when the car turns.
+    Transform& carrier = camera.transform.Parent() ? *camera.transform.Parent() : camera.transform;
+    carrier.SetRotation(Euler(Vec3(0.f, options.turn, 0.f)) * carrier.Rotation());
   }
   if (!own) {
     const float distance = Distance(camera.transform.Position(), target);

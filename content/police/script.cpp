@@ -167,10 +167,14 @@ Performer& Script::PlayersCar(Ref<ShopGarage::CarSaveController> garage, Vec3 pl
   std::vector<Ref<CutsceneAppropriateCar>> choices;
   for (const Cars::GarageCar& choice : Cars::Garage()) {
     if (choice.type != CarController::CarType::Police) continue;
+    const std::optional<CarName> name = CarNameOf(choice.design.name);
+    if (!name) {
+      Log::Error("The police cut-scene has no place for the garage's {}", choice.design.name);
+      continue;
+    }
     GameObject& model = Cars::AddGarageCar(car.body, choice);
     model.SetActive(false);
-    const auto name = CarName{static_cast<int>(CarName::PoliceCar1) + static_cast<int>(choices.size())};
-    choices.emplace_back(model.Add<CutsceneAppropriateCar>(name));
+    choices.emplace_back(model.Add<CutsceneAppropriateCar>(*name));
   }
   stage.CreateChild("CarActivator")
       .Add<CutsceneAppropriateCarActivator>(CutsceneAppropriateCarActivator::Setup{

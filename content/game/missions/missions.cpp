@@ -2,6 +2,7 @@
 #include "content/game/highway/puff.h"
 #include "content/game/missions/destination_pointers.h"
 #include "content/game/missions/passenger.h"
+#include "content/game/missions/phrases.h"
 #include "game/driving/pools/pool_manager.h"
 #include "game/driving/scenery/turn_off_particle.h"
 #include "game/missions/flow/missions_controller.h"
@@ -42,7 +43,8 @@ void BuildMissions(GameCast& cast) {
                                            .taxiDestinationPointer = BuildTaxiPointer(),
                                            .fireFightDestinationPointer = BuildFirePointer(),
                                            .criminalsCar = cast.criminals,
-                                           .sceneLoader = cast.sceneLoader});
+                                           .sceneLoader = cast.sceneLoader,
+                                           .phrases = DispatcherLines});
 }
 
 }  // namespace Content

@@ -21,9 +21,3 @@ Routine OperatorsPhrasesSequence::PlaySequence(Action<> onPhraseStart, Action<> 
     co_await Seconds(phrase.DelayAfterPhrase);
   }
 }
-
-DispatcherPhrases::DispatcherPhrases() {
-  for (const char* comfort : {"uv-pb-45", "uv-pb-60", "uv-pb-61"}) {
-    firerescueFailedMissionPhrases.Add(std::make_shared<Speech>(Speech{{"uv-pb-67"}, {comfort}}));
-  }
-}

@@ -39,30 +39,28 @@ class OperatorsPhrasesSequence {
 float Speak(const OperatorsPhrase& phrase);
 bool IsAnyoneSpeaking();
 
-/// Everything that the dispatchers say.
+/// Everything that the dispatchers say. The content fills it in, naming the clips.
 struct DispatcherPhrases {
   using Speech = OperatorsPhrasesSequence;
 
-  DispatcherPhrases();
+  Speech taxiStartBriefing;
+  Speech taxiHurryingSpeeches;
+  Speech taxiWrongTurnPhrases;
 
-  Speech taxiStartBriefing{{"pb-1", 0.1f}, {"pb-2", 0.2f}};
-  Speech taxiHurryingSpeeches{{"pb-3"}, {"pb-4"}, {"pb-5"}};
-  Speech taxiWrongTurnPhrases{{"pb-6"}, {"pb-7"}, {"pb-8"}};
+  Speech policeStartBriefing1;
+  Speech policeStartBriefing2;
+  Speech policeFoundRobberSpeech;
+  Speech policeHurryingSpeeches;
+  Speech policeMoneyGatheringBriefing;
+  Speech policeMissionFailedSpeech;
 
-  Speech policeStartBriefing1{{"pb-9", 0.1f}, {"pb-11", 1.f}};
-  Speech policeStartBriefing2{{"pb-9", 0.1f}, {"pb-12", 1.f}};
-  Speech policeFoundRobberSpeech{{"pb-13"}};
-  Speech policeHurryingSpeeches{{"pb-14"}, {"pb-15"}, {"pb-16"}, {"pb-17"}};
-  Speech policeMoneyGatheringBriefing{{"pb-29"}};
-  Speech policeMissionFailedSpeech{{"pb-40"}};
-
-  Speech firerescueStartBriefing{{"pb-18", 0.1f}, {"pb-19", 1.f}};
-  Speech firerescueHurryingSpeeches{{"pb-20"}, {"pb-21"}, {"pb-22"}};
-  Speech navigationActivationSpeech{{"pb-2"}};
-  Speech firerescueWrongTurnPhrases{{"pb-6"}, {"pb-8"}, {"pb-23"}};
-  Speech firePersonsRescueFromBriefing{{"pb-25", 0.1f}, {"pb-26"}};
-  Speech fireExtinguishingBriefing{{"pb-27", 0.2f}, {"pb-28"}};
-  Speech firerescueMissionWinSpeech{{"pb-24"}};
+  Speech firerescueStartBriefing;
+  Speech firerescueHurryingSpeeches;
+  Speech navigationActivationSpeech;
+  Speech firerescueWrongTurnPhrases;
+  Speech firePersonsRescueFromBriefing;
+  Speech fireExtinguishingBriefing;
+  Speech firerescueMissionWinSpeech;
   /// A failed taxi ride draws from these too.
   RandomList<std::shared_ptr<Speech>> firerescueFailedMissionPhrases;
 };

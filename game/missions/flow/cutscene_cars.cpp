@@ -6,14 +6,27 @@
 #include "game/shell/progress/game_settings.h"
 #include "game/shell/scenes/mission_announcer.h"
 
-std::string CutsceneAppropriateCar::CarName() const {
-  const auto numberFrom = [this](::CarName first) {
-    return std::to_string(static_cast<int>(_carName) - static_cast<int>(first) + 1);
+namespace {
+
+std::string TextOf(CarName name) {
+  const auto numberFrom = [name](CarName first) {
+    return std::to_string(static_cast<int>(name) - static_cast<int>(first) + 1);
   };
-  if (_carName >= ::CarName::FireTruck1) return "FireTruck" + numberFrom(::CarName::FireTruck1);
-  if (_carName >= ::CarName::PoliceCar1) return "PoliceCar" + numberFrom(::CarName::PoliceCar1);
-  return "Taxi" + numberFrom(::CarName::Taxi1);
+  if (name >= CarName::FireTruck1) return "FireTruck" + numberFrom(CarName::FireTruck1);
+  if (name >= CarName::PoliceCar1) return "PoliceCar" + numberFrom(CarName::PoliceCar1);
+  return "Taxi" + numberFrom(CarName::Taxi1);
 }
+
+}  // namespace
+
+std::optional<CarName> CarNameOf(std::string_view itemName) {
+  for (int member = 0; member <= static_cast<int>(CarName::FireTruck5); ++member) {
+    if (TextOf(CarName{member}) == itemName) return CarName{member};
+  }
+  return std::nullopt;
+}
+
+std::string CutsceneAppropriateCar::CarName() const { return TextOf(_carName); }
 
 void CutsceneAppropriateCarActivator::Start() {
   const MissionType mission = BufferedMissionType();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -17,6 +19,9 @@ enum class CarName {
   FireTruck1, FireTruck2, FireTruck3, FireTruck4, FireTruck5,
 };
 // clang-format on
+
+/// The member whose name is `itemName`, a car's name in the garage; none past the cars that a cut-scene knows.
+std::optional<CarName> CarNameOf(std::string_view itemName);
 
 /// One of the cars that a cut-scene can show, inactive until it is chosen.
 class CutsceneAppropriateCar final : public Component {

@@ -45,7 +45,7 @@ std::string_view NameOf(MissionsController::PoliceMissionType type) {
 MissionsController::MissionsController(Setup setup)
     : isMissionSelected(setup.isMissionSelected),
       _setup(std::move(setup)),
-      _phrases(std::make_unique<DispatcherPhrases>()) {}
+      _phrases(std::make_unique<DispatcherPhrases>(_setup.phrases())) {}
 
 MissionsController::~MissionsController() = default;
 

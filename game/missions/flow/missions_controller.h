@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,8 @@ class MissionsController final : public Component {
     Ref<GameObject> fireFightDestinationPointer;
     Ref<CriminalsAutopilot> criminalsCar;
     Ref<Drivo::SceneLoader> sceneLoader;
+    /// Makes what the dispatchers say, once, for this controller alone.
+    std::function<DispatcherPhrases()> phrases;
     bool isMissionSelected = false;
     bool isDestinationReached = false;
   };

@@ -25,15 +25,19 @@ class OperatorTest : public FrameworkTest {
   }
 
   void Brief(Action<> onEnd = {}) {
-    dispatcher->PlayOperatorsSequenceSpeech(OperatorSkin::Police, phrases.policeStartBriefing1, onEnd, true, true,
-                                            0.7f);
+    dispatcher->PlayOperatorsSequenceSpeech(OperatorSkin::Police, briefing, onEnd, true, true, 0.7f);
   }
 
   static float Music() { return AudioController::GetGroupVolume(StreamGroup::MUSIC); }
   static float LengthOf(const char* clip) { return AudioController::GetSound(clip)->Length(); }
   std::string Animation() const { return figure->state.GetCurrent(0)->animation->name; }
 
-  DispatcherPhrases phrases;
+  // Lines of the shipped voices, in sequences of the test's own.
+  OperatorsPhrasesSequence briefing{{"pb-9", 0.1f}, {"pb-11", 1.f}};
+  OperatorsPhrasesSequence policeHurrying{{"pb-14"}, {"pb-15"}, {"pb-16"}, {"pb-17"}};
+  OperatorsPhrasesSequence wrongTurns{{"pb-6"}, {"pb-7"}, {"pb-8"}};
+  OperatorsPhrasesSequence failure{{"pb-40"}};
+  OperatorsPhrasesSequence taxiHurrying{{"pb-3"}, {"pb-4"}, {"pb-5"}};
   Ref<SkeletonAnimation> figure;
   Ref<Operator> dispatcher;
 };
@@ -43,7 +47,7 @@ TEST_F(OperatorTest, BriefingShowsTheFigureAndLowersTheMusicUntilItsLastPause) {
   const float start = Time::Now();
   Brief([&] {
     hasEnded = true;
-    dispatcher->PlayRandomSpeechInLoop([] { return true; }, phrases.policeHurryingSpeeches, 10.f, 16.f, 5.f);
+    dispatcher->PlayRandomSpeechInLoop([] { return true; }, policeHurrying, 10.f, 16.f, 5.f);
   });
   EXPECT_TRUE(figure->gameObject.ActiveSelf());
   EXPECT_EQ(figure->skeleton.SkinName(), "policeman");
@@ -59,12 +63,8 @@ TEST_F(OperatorTest, BriefingShowsTheFigureAndLowersTheMusicUntilItsLastPause) {
 
 TEST_F(OperatorTest, InterruptedBriefingGivesTheMusicBackAndHidesTheFigure) {
   const std::vector<std::function<void()>> interruptions{
-      [&] { dispatcher->StopSpeech(false); },
-      [&] { dispatcher->PlaySingleRandomSpeech(phrases.taxiWrongTurnPhrases, {}); },
-      [&] {
-        dispatcher->PlayOperatorsSequenceSpeech(OperatorSkin::None, phrases.policeMissionFailedSpeech, {}, true, false,
-                                                0.7f);
-      }};
+      [&] { dispatcher->StopSpeech(false); }, [&] { dispatcher->PlaySingleRandomSpeech(wrongTurns, {}); },
+      [&] { dispatcher->PlayOperatorsSequenceSpeech(OperatorSkin::None, failure, {}, true, false, 0.7f); }};
   for (const auto& interrupt : interruptions) {
     Brief([] { ADD_FAILURE() << "an interrupted briefing ran its end action"; });
     RunSeconds(1.f);
@@ -84,13 +84,13 @@ TEST_F(OperatorTest, LeavingTheSceneDuringABriefingGivesTheMusicBack) {
 TEST_F(OperatorTest, HurryingNeverRepeatsItselfNorTalksOverAVoiceAndEndsWithItsCondition) {
   const auto heard = [this] {
     std::string clip;
-    for (const OperatorsPhrase& phrase : phrases.taxiHurryingSpeeches.Phrases) {
+    for (const OperatorsPhrase& phrase : taxiHurrying.Phrases) {
       if (AudioController::IsSoundPlaying(phrase.PhraseName, StreamGroup::VOICE)) clip = phrase.PhraseName;
     }
     return clip;
   };
   bool isLate = true;
-  dispatcher->PlayRandomSpeechInLoop([&] { return isLate; }, phrases.taxiHurryingSpeeches, 10.f, 10.f, 1.f);
+  dispatcher->PlayRandomSpeechInLoop([&] { return isLate; }, taxiHurrying, 10.f, 10.f, 1.f);
   Speak({"pb-1"});
   RunSeconds(1.5f);
   EXPECT_EQ(heard(), "");

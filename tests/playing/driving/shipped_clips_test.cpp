@@ -1,8 +1,8 @@
+#include "content/game/missions/phrases.h"
 #include "framework/services/localization/languages.h"
 #include "framework/services/localization/localization_manager.h"
 #include "game/driving/sound/audio_controller.h"
 #include "game/driving/sound/game_audio_handler.h"
-#include "game/missions/dispatcher/phrases.h"
 #include "tests/playing/city_fixture.h"
 
 namespace {
@@ -110,7 +110,7 @@ TEST_P(ShippedClips, TheSoundBoardFindsEveryClip) {
 
 TEST_P(ShippedClips, TheDispatchersFindEveryPhrase) {
   using Phrases = DispatcherPhrases;
-  Phrases phrases;
+  Phrases phrases = Content::DispatcherLines();
   const auto expectShipped = [](const Phrases::Speech& speech) {
     for (const OperatorsPhrase& phrase : speech.Phrases) {
       EXPECT_TRUE(Lumo::LocalizationManager::GetSound(phrase.PhraseName)) << phrase.PhraseName;

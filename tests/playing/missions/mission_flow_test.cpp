@@ -1,3 +1,4 @@
+#include "content/models/cars/cars.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -272,6 +273,17 @@ TEST_F(MissionFlow, CutsceneShowsTheChosenCarOnlyInItsOwnMission) {
     for (const Ref<CutsceneAppropriateCar> car : cars) {
       EXPECT_EQ(car->gameObject.ActiveSelf(), buffered == MissionType::Police && car == cars.back());
     }
+  }
+}
+
+TEST_F(MissionFlow, CutsceneCarsAreTheGaragesOwnAndNoneSpillsIntoTheNextType) {
+  for (const Content::Cars::GarageCar& car : Content::Cars::Garage()) {
+    const std::optional<CarName> name = CarNameOf(car.design.name);
+    ASSERT_TRUE(name) << car.design.name;
+    EXPECT_EQ(GameObject::Create("Car").Add<CutsceneAppropriateCar>(*name).CarName(), car.design.name);
+  }
+  for (const char* unknown : {"Taxi8", "PoliceCar7", "FireTruck6", "FireTruck0", "Taxi"}) {
+    EXPECT_FALSE(CarNameOf(unknown)) << unknown;
   }
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "content/garage/padlock.h"
+#include "content/models/cars/cars.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pixmap.h"
 #include "engine/render/sprite_renderer.h"
@@ -37,6 +40,10 @@ class Garage : public testing::Test {
   static bool IsUsable(const char* arrow) { return Player::Find(arrow)->Get<NavigationButton>()->IsInteractable(); }
   static std::string Saved(CarController::CarType type) {
     return FindComponent<CarSaveController>()->GetOfType(type)->ItemName;
+  }
+
+  static std::size_t CountOf(CarController::CarType type) {
+    return static_cast<std::size_t>(std::ranges::count(Content::Cars::Garage(), type, &Content::Cars::GarageCar::type));
   }
 
   Player child{{}};
@@ -78,7 +85,7 @@ TEST_F(Garage, TheStripAndTheShadowsFollowTheChoiceAfterTheTourToo) {
   child.Wait(1.1f);
 
   const auto items = FindComponents<ButtonPanelCarItem>();
-  ASSERT_EQ(items.size(), 7u);
+  ASSERT_EQ(items.size(), CountOf(CarController::CarType::Taxi));
   for (const Ref<ButtonPanelCarItem> item : items) {
     const bool isChosen = item->Car()->ItemName == "Taxi3";
     EXPECT_EQ(item->IsSelected(), isChosen);
@@ -97,12 +104,12 @@ TEST_F(Garage, ALaterVisitBringsInTheTaxisOneByOneTheSavedOneLarger) {
   Enter(MissionType::Tutorial);
   child.WaitUntil("the mission is announced", [] { return bool(Controller().CurrentCar()); });
   const auto items = FindComponents<ButtonPanelCarItem>();
-  ASSERT_EQ(items.size(), 7u);
+  ASSERT_EQ(items.size(), CountOf(CarController::CarType::Taxi));
   const auto scaleOf = [&items](std::size_t index) { return items[index]->transform.LocalScale().x; };
   child.Wait(0.1f);
   EXPECT_GT(scaleOf(0), 0.f);
   EXPECT_EQ(scaleOf(1), 0.f);
-  EXPECT_EQ(scaleOf(6), 0.f);
+  EXPECT_EQ(scaleOf(items.size() - 1), 0.f);
 
   child.Wait(1.8f);
   EXPECT_TRUE(Player::CanTap("Play")) << "no tour";

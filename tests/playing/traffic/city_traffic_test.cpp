@@ -20,7 +20,11 @@ class CityTraffic : public CityTest {
  protected:
   static Traffic::VehicleTraficSystem& System() { return *Traffic::VehicleTraficSystem::Instance; }
   static std::vector<Ref<Wexo::Agent>> Agents() { return System().CurrentAgents(); }
-  static Ref<Traffic::Road> Lane(std::string name) { return GameObject::Find("Lane " + name)->Get<Traffic::Road>(); }
+  static Ref<Traffic::Road> Lane(const std::string& name) {
+    const Ref<GameObject> lane = GameObject::Find("Lane " + name);
+    if (!lane) throw std::runtime_error("the map has no lane " + name);
+    return lane->Get<Traffic::Road>();
+  }
   static float FrameAlpha() { return Player::Find("CollisionFrame")->Get<Image>()->GetColor().a; }
 
   static Vehicle& SpawnOn(std::string lane) {

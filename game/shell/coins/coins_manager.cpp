@@ -29,6 +29,11 @@ constexpr Vec3 kShowerSpout{-30.f, 0.f, 0.f};
 constexpr float kShowerFlightSeconds = 2.f;
 constexpr float kShowerSpacingSeconds = 0.1f;
 
+/// Moves `current` toward `target` by `step` without passing it; a step below zero moves it away instead.
+double MoveTowards(double current, double target, float step) {
+  return std::abs(target - current) <= step ? target : current + (target >= current ? step : -step);
+}
+
 /// A huge balance must not wrap round to nothing.
 int Sum(int balance, int change) {
   return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + change, 0, std::numeric_limits<int>::max()));
@@ -85,8 +90,7 @@ void CoinsManager::ChangeValueGradualy(int coinsToAdd, float duration, bool mute
 }
 
 Routine CoinsManager::CountChange(int valueToAdd, float duration, bool mute, Action<> onDone) {
-  const int start = _coinsAmount;
-  SetCoins(Sum(start, valueToAdd));
+  SetCoins(Sum(_coinsAmount, valueToAdd));
   if (duration <= 0.f) {
     UpdateCoinsOnPanel();
     onDone();
@@ -94,12 +98,16 @@ Routine CoinsManager::CountChange(int valueToAdd, float duration, bool mute, Act
   }
 
   if (!mute) Lumo::AudioController::PlaySound(kCountingClip, Lumo::StreamGroup::FX, 1.f, true);
-  // The balance may change again meanwhile. The count heads for it as it is, and never shows more than there is.
-  double share = 0.;
-  for (int shown = start; shown != _coinsAmount;) {
-    share = std::min(share + Time::kPhysicsStepSeconds / duration, 1.);
-    shown = std::min(start + static_cast<int>((_coinsAmount - start) * share), _coinsAmount);
-    _setup.coinsPanel->UpdateCoinsText(shown, false);
+  // The step is worked out in the physics step's own precision, where 100 coins over a second make exactly 2 a step;
+  // summed in double, a large balance still counts to its end. The balance is read afresh at every step, and is never
+  // overshot. A step that leads away from it ends the count there: a loss, which so shows at once, and a gain that
+  // came while a loss was being counted, which would otherwise run away from it for ever.
+  const float step = static_cast<float>(valueToAdd) / duration * Time::kPhysicsStepSeconds;
+  for (double shown = static_cast<double>(_coinsAmount) - valueToAdd; shown != _coinsAmount;) {
+    const auto balance = static_cast<double>(_coinsAmount);
+    const double moved = MoveTowards(shown, balance, step);
+    shown = moved > balance || std::abs(balance - moved) > std::abs(balance - shown) ? balance : moved;
+    _setup.coinsPanel->UpdateCoinsText(static_cast<int>(shown), false);
     co_await PhysicsStep();
   }
   if (!mute) Lumo::AudioController::StopSound(kCountingClip);

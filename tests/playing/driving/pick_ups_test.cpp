@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "game/driving/sound/audio_controller.h"
 #include "game/shell/coins/chest.h"
 #include "game/shell/coins/coin.h"
 #include "game/shell/progress/game_settings.h"
@@ -115,6 +116,21 @@ TEST_F(PickUps, TheCounterRunsUpToAGainAndJumpsToALoss) {
   EXPECT_EQ(Shown(), 0);
   child.Wait(0.3f);
   EXPECT_THAT(InUse(PoolNames::kCoinsUI), SizeIs(1));
+}
+
+TEST_F(PickUps, AGainOverASecondShowsAnEvenShareAtEveryPhysicsStep) {
+  Coins().SetCoins(40);
+  Coins().AddCoinsWithAnimation(100, 1.f);
+  EXPECT_TRUE(Lumo::AudioController::IsSoundPlaying("coin_counter", Lumo::StreamGroup::FX));
+  std::vector<int> shown{Shown()};
+  child.WaitAtMost(1.2f, [&] {
+    if (Shown() != shown.back()) shown.push_back(Shown());
+    return false;
+  });
+  std::vector<int> expected;
+  for (int value = 42; value <= 140; value += 2) expected.push_back(value);
+  EXPECT_EQ(shown, expected);
+  EXPECT_FALSE(Lumo::AudioController::IsSoundPlaying("coin_counter", Lumo::StreamGroup::FX));
 }
 
 TEST_F(PickUps, AGainRightAfterALossIsCountedToo) {

@@ -28,8 +28,7 @@ void ShipSettings(std::string_view text) {
 }
 
 TEST_F(FrameworkTest, DamagedSettingsGiveTheDefaultsAndALogLine) {
-  for (const char* text :
-       {"", R"({"first_scene_name": "Ga)", "[1]", R"({"first_scene_name": "Game", "audio_groups": 5})"}) {
+  for (const char* text : {"", R"({"first_scene_name": "Ga)", "[1]"}) {
     ShipSettings(text);
     EXPECT_EQ(LumoSettings::Settings().first_scene_name, "MainMenu") << text;
     EXPECT_TRUE(log.TakeError("Read ProjectSettings")) << text;
@@ -53,8 +52,6 @@ TEST_F(FrameworkTest, UnusableSettingsValuesKeepTheirDefaults) {
   };
   for (const auto& [record, field] : std::initializer_list<Case>{
            {R"({"audio_standard_lang": 45})", "audio_standard_lang"},
-           {R"({"audio_groups": [{"volume_multiplier": 1}]})", "audio_groups"},
-           {R"({"audio_groups": [{}, {}, {"volume_multiplier": -0.3}]})", "audio_groups"},
            {R"({"transition_duration": -1})", "transition_duration"},
            {R"({"transition_duration": 1e300})", "transition_duration"},
            {R"({"first_scene_name": ""})", "first_scene_name"},
@@ -67,8 +64,6 @@ TEST_F(FrameworkTest, UnusableSettingsValuesKeepTheirDefaults) {
     const LumoSettingsData defaults;
     EXPECT_TRUE(log.TakeError(field)) << record;
     EXPECT_EQ(settings.audio_standard_lang, defaults.audio_standard_lang) << record;
-    EXPECT_EQ(settings.audio_groups.size(), 3u) << record;
-    EXPECT_EQ(settings.audio_groups[2].volume_multiplier, 0.3f) << record;
     EXPECT_EQ(settings.transition_duration, 0.5f) << record;
     EXPECT_EQ(settings.first_scene_name, "MainMenu") << record;
     EXPECT_EQ(settings.transition_method, TransitionMethod::Tween) << record;
@@ -81,6 +76,51 @@ TEST_F(FrameworkTest, UnusableSettingsValuesKeepTheirDefaults) {
   EXPECT_THAT(LumoSettings::Settings().available_languages, ElementsAre(Language::Russian));
   EXPECT_THAT(LumoSettings::Settings().localized_local_storage, ElementsAre(Language::English));
   EXPECT_EQ(LumoSettings::Settings().transition_duration, 0.f);
+}
+
+TEST_F(FrameworkTest, SettingsThatLookUnusualButWorkAreKept) {
+  struct Case {
+    const char* record;
+    std::function<bool(const LumoSettingsData&)> holds;
+  };
+  for (const auto& [record, holds] : std::initializer_list<Case>{
+           {R"({"transition_duration": 12.5})", [](auto& settings) { return settings.transition_duration == 12.5f; }},
+           {R"({"audio_groups": [{"volume_multiplier": 0.5}]})",
+            [](auto& settings) { return settings.audio_groups.size() == 1; }},
+           {R"({"audio_groups": []})", [](auto& settings) { return settings.audio_groups.empty(); }},
+           {R"({"available_languages": []})", [](auto& settings) { return settings.available_languages.empty(); }},
+       }) {
+    ShipSettings(record);
+    EXPECT_TRUE(holds(LumoSettings::Settings())) << record;
+    EXPECT_THAT(log.errors, testing::IsEmpty()) << record;
+    log.errors.clear();
+  }
+}
+
+TEST_F(FrameworkTest, AValueThatCannotWorkIsReplacedAloneWithAnErrorLine) {
+  ShipSettings(R"({"first_scene_name": "Game", "transition_duration": 2, "available_languages": "English",
+                   "audio_groups": [{"volume_multiplier": 0.7}, {},
+                                    {"isMusicLike": true, "isSoloGroup": true, "volume_multiplier": -0.3}, 7,
+                                    {"isSoloGroup": true, "volume_multiplier": "loud"}]})");
+  const LumoSettingsData& settings = LumoSettings::Settings();
+  EXPECT_EQ(settings.first_scene_name, "Game");
+  EXPECT_EQ(settings.transition_duration, 2.f);
+  EXPECT_EQ(settings.available_languages, LumoSettingsData().available_languages);
+  EXPECT_TRUE(log.TakeError("available_languages"));
+
+  // A group's value that cannot work is read as if it were left out.
+  const auto described = [](const Audio::AudioGroupSettings& group) {
+    return std::tuple(group.isMusicLike, group.isSoloGroup, group.volume_multiplier);
+  };
+  ASSERT_EQ(settings.audio_groups.size(), 5u);
+  EXPECT_EQ(described(settings.audio_groups[0]), std::tuple(false, false, 0.7f));
+  EXPECT_EQ(described(settings.audio_groups[1]), std::tuple(false, false, 1.f));
+  EXPECT_EQ(described(settings.audio_groups[2]), std::tuple(true, true, 1.f));
+  EXPECT_EQ(described(settings.audio_groups[3]), std::tuple(false, false, 1.f));
+  EXPECT_EQ(described(settings.audio_groups[4]), std::tuple(false, true, 1.f));
+  for (const char* group : {"audio_groups[2]", "audio_groups[3]", "audio_groups[4]"}) {
+    EXPECT_TRUE(log.TakeError(group)) << group;
+  }
 }
 
 TEST_F(FrameworkTest, AudioGroupsThatTheSettingsLeaveOutArePlainOnes) {

@@ -3,44 +3,36 @@
 #include "platform/device.h"
 
 namespace Lumo::ADS::AdsInterop {
-namespace {
 
-AdTypeFlags supportedKinds = AdTypeFlags::Everything;
-AdTypeFlags enabledKinds = AdTypeFlags::None;
-bool muteSounds = false;
-bool fullscreenAdVisible = false;
-
-}  // namespace
-
-AdTypeFlags InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags /*minimumAds*/) {
-  supportedKinds = supportedAds;
-  return enabledKinds;
+AdTypeFlags InitAndGetAd(AdTypeFlags supported, AdTypeFlags /*minimumAds*/) {
+  supportedAds = supported;
+  return enabledAdsFlags;
 }
 
-AdTypeFlags SupportedAds() { return supportedKinds; }
+AdTypeFlags SupportedAds() { return supportedAds; }
 
-void SetSupportedAds(AdTypeFlags kinds) { supportedKinds = kinds; }
+void SetSupportedAds(AdTypeFlags kinds) { supportedAds = kinds; }
 
-AdTypeFlags EnabledAds() { return enabledKinds; }
+AdTypeFlags EnabledAds() { return enabledAdsFlags; }
 
 void SetEnabledAds(AdTypeFlags kinds) {
-  kinds = kinds & supportedKinds;
-  if (std::exchange(enabledKinds, kinds) != kinds) OnEnabledAdsChanged.Invoke(kinds);
+  kinds = kinds & supportedAds;
+  if (std::exchange(enabledAdsFlags, kinds) != kinds) enabledAdsChange.Invoke(kinds);
 }
 
-bool MuteSounds() { return muteSounds; }
+bool MuteSounds() { return muteSoundsField; }
 
 void SetMuteSounds(bool mute) {
-  if (std::exchange(muteSounds, mute) != mute) OnMuteSoundsChanged.Invoke(mute);
+  if (std::exchange(muteSoundsField, mute) != mute) mutedSoundsChange.Invoke(mute);
 }
 
-bool IsFullscreenAdVisible() { return fullscreenAdVisible; }
+bool IsFullscreenAdVisible() { return fullscreenAdVisibleField; }
 
 void SetFullscreenAdVisible(bool visible) {
-  fullscreenAdVisible = visible;
-  OnFullscreenAdVisibilityChanged.Invoke(visible);
+  fullscreenAdVisibleField = visible;
+  fullscreenAdVisibilityChanged.Invoke(visible);
 }
 
-bool AllowAdditionalAd() { return enabledKinds != AdTypeFlags::None && Platform::Device().IsMobile(); }
+bool AllowAdditionalAd() { return enabledAdsFlags != AdTypeFlags::None && Platform::Device().IsMobile(); }
 
 }  // namespace Lumo::ADS::AdsInterop

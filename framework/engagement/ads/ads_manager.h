@@ -32,7 +32,7 @@ class AdsManager {
 
   /// The enabled kinds have changed; gives `IsAdsEnabled()`.
   static inline SafeEvent<bool> OnAdsEnabled;
-  static inline SafeEvent<ADS::AdTypeFlags>& OnEnabledAdsChanged = ADS::AdsInterop::OnEnabledAdsChanged;
+  static constexpr auto OnEnabledAdsChanged = ADS::AdsInterop::OnEnabledAdsChanged;
   static inline SafeEvent<> OnBannerShown;
   static inline SafeEvent<> OnBannerHidden;
   static inline SafeEvent<> OnInterstitialShown;

@@ -149,6 +149,35 @@ TEST_F(DeferredWorkTest, SafeEventMayBeChangedByItsHandlers) {
   EXPECT_EQ(event.Count(), 1);
 }
 
+TEST_F(DeferredWorkTest, TheAdRecordRaisesChangesOnlyAndTheFullscreenFlagAlways) {
+  using namespace ADS;
+  const Action<AdTypeFlags> kinds = [this](AdTypeFlags enabled) { notes += fmt::format("k{}", int(enabled)); };
+  AdsInterop::OnEnabledAdsChanged.Add(kinds);
+  AdsInterop::OnEnabledAdsChanged.Add(kinds);
+  AdsInterop::OnMuteSoundsChanged.Add([this](bool mute) { notes += mute ? "M" : "m"; });
+  AdsInterop::OnFullscreenAdVisibilityChanged.Add([this](bool visible) { notes += visible ? "F" : "f"; });
+  EXPECT_EQ(AdsInterop::enabledAdsChange.Count(), 1);
+
+  EXPECT_EQ(AdsInterop::InitAndGetAd(AdTypeFlags::Small | AdTypeFlags::Interstitial, AdTypeFlags::None),
+            AdTypeFlags::None);
+  EXPECT_EQ(AdsInterop::supportedAds, AdTypeFlags::Small | AdTypeFlags::Interstitial);
+  AdsInterop::SetEnabledAds(AdTypeFlags::Rewarded);
+  AdsInterop::SetMuteSounds(false);
+  AdsInterop::SetFullscreenAdVisible(false);
+  AdsInterop::SetFullscreenAdVisible(false);
+  EXPECT_EQ(notes, "ff");
+
+  AdsInterop::SetMuteSounds(true);
+  AdsInterop::SetEnabledAds(AdTypeFlags::Interstitial | AdTypeFlags::Rewarded);
+  AdsInterop::OnEnabledAdsChanged.Remove(kinds);
+  AdsInterop::SetEnabledAds(AdTypeFlags::None);
+  EXPECT_EQ(notes, "ffMk2");
+  EXPECT_EQ(AdsInterop::enabledAdsFlags, AdTypeFlags::None);
+  EXPECT_TRUE(AdsInterop::muteSoundsField);
+  EXPECT_FALSE(AdsInterop::fullscreenAdVisibleField);
+  EXPECT_EQ(AdsInterop::mutedSoundsChange.Count() + AdsInterop::fullscreenAdVisibilityChanged.Count(), 2);
+}
+
 TEST_F(FrameworkTest, BackgroundPausesUnlessTheGameHasPausedItselfOrAnAdvertShows) {
   Boot();
   std::vector<bool> heard;

@@ -57,9 +57,11 @@ void TourOfDistricts(Player& child) {
 
   StopCar(child);
   child.Wait(3.f);
-  const int balance = CoinsManager::instance->Coins();
-  child.Expect(balance >= 50, "the drive has collected coins");
-  child.Expect(ShownBalance() == std::to_string(balance), "the counter shows the balance");
+  // A near miss of the last moment may still be counting up, which takes a second.
+  child.WaitUntil(
+      "the counter shows the balance", [] { return ShownBalance() == std::to_string(CoinsManager::instance->Coins()); },
+      1.5f);
+  child.Expect(CoinsManager::instance->Coins() >= 50, "the drive has collected coins");
   Platform::Files::Write(NotePath(), ShownBalance());
 }
 

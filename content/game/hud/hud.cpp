@@ -75,7 +75,7 @@ void BuildHud(GameCast& cast) {
 
   const Widget windows = ScreenCanvas("Windows", kWindowsOrder);
   Hud::AddStartPanel(windows, cast.uiManager, parts);
-  Hud::AddFailedWindow(windows, parts);
+  Hud::AddFailedWindow(windows, cast.uiManager, parts);
   Hud::AddPauseMenu(windows, cast.uiManager, parts);
   AddClickSounds(edges);
   AddClickSounds(windows);

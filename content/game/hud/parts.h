@@ -20,7 +20,7 @@ void AddBagCounter(Ui::Widget edges, Parts& parts);
 
 // Over everything.
 void AddStartPanel(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
-void AddFailedWindow(Ui::Widget screen, Parts& parts);
+void AddFailedWindow(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
 void AddPauseMenu(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
 
 /// The middle of the board's first panel, from the upper left corner.

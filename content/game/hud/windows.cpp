@@ -2,7 +2,6 @@
 #include "content/game/hud/parts.h"
 #include "content/menu/settings.h"
 #include "framework/services/localization/language_text.h"
-#include "game/missions/flow/missions_controller.h"
 
 namespace Content::Hud {
 namespace {
@@ -96,12 +95,11 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
   parts.fireFightMissionSprite = Sprite::Load("missions/fire");
 }
 
-void AddFailedWindow(Widget screen, Parts& parts) {
+void AddFailedWindow(Widget screen, Ref<UIManager> hud, Parts& parts) {
   const Widget window =
       Backdrop(screen, "MissionFailed").OnClick({}).KeepingHeightShare(kWindowSize.x + kOverhang).Hidden();
   const Widget panel = AddStreetPanel(window);
-  const Widget stories =
-      Group(panel, "Stories").With<Alternatives>([] { return NameOf(MissionsController::CurrentMission()); });
+  const Widget stories = Group(panel, "Stories").With<Alternatives>([hud] { return NameOf(hud->FailedMission()); });
   for (const Service& service : kServices) {
     const Widget story = Group(stories, NameOf(service.mission)).Hidden();
     AddAnimal(story, service.driverSkin, "sad", kLeftPavement);

@@ -135,6 +135,7 @@ void UIManager::EnableFailedMissionWindow(MissionType failedMission) {
   std::string_view message;
   const auto choose = [&](MissionType type, const Sprite& picture, std::string_view itsMessage) {
     if (type != failedMission) return;
+    _failedMission = type;
     _setup.failedMissionImage->SetOverrideSprite(picture);
     message = itsMessage;
   };

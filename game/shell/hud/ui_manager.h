@@ -151,6 +151,8 @@ class UIManager final : public Component {
   void ShowMissionCompletePanel(MissionType completedMission);
   void TestCallCompletePanel();
   void EnableFailedMissionWindow(MissionType failedMission);
+  /// The mission that the failed window last showed the picture of. A failed chase is over before its window is seen.
+  MissionType FailedMission() const { return _failedMission; }
   /// Finishes the mission behind a fade.
   void DisabaleFailedMissionWindow();
 
@@ -243,6 +245,7 @@ class UIManager final : public Component {
   float _lastMissionBecameAvailableTime = 0.f;
   float _lastMissionRemindTime = 0.f;
   MissionType _missionToConfirm = MissionType::None;
+  MissionType _failedMission = MissionType::None;
   /// An unfolding that ends in a highlight is under way.
   bool _blockMissionsPanelsAnimations = false;
 };

@@ -1,7 +1,9 @@
+#include "engine/animation/skeleton_animation.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/events/pause_manager.h"
+#include "framework/engagement/ads/ads_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "game/driving/input/touch_controller.h"
@@ -237,6 +239,25 @@ TEST_F(Display, ResultsAreReportedPaidAndCountedUntilTheGameQuits) {
   child.Finish();
   Platform::Preferences::Reload();
   EXPECT_EQ(Platform::Preferences::GetInt(SuccessfulMissionsCount, -1), 0);
+}
+
+TEST_F(Display, TheFailedWindowTellsOfTheMissionItWasOpenedForAfterThatMissionIsOver) {
+  // Closing the window asks for an advert.
+  child.WaitUntil("the application has settled", Lumo::AdsManager::Current);
+  MissionsController& missions = *MissionsController::instance;
+  for (const MissionType failed : {MissionType::Taxi, MissionType::Police, MissionType::FireFight}) {
+    const std::string story = fmt::format("MissionFailed/Panel/Stories/{}", Lumo::Utils::NameOf(failed));
+    SCOPED_TRACE(story);
+    missions.mission = failed;
+    Hud().EnableFailedMissionWindow(failed);
+    // As a chase does that the criminals have won.
+    missions.mission = MissionType::None;
+    child.Wait(1.f);
+    ASSERT_TRUE(Player::Find(story + "/Title/Text"));
+    EXPECT_EQ(Part<Text>(story + "/Title/Text").GetText(), "Try again!");
+    EXPECT_EQ(Player::Find(story)->GetAllInChildren<SkeletonAnimation>().size(), 2u);
+    CloseResult(child);
+  }
 }
 
 TEST_F(Display, TwoFingersOnAButtonThatDarkensTheScreenAskForOneChange) {

@@ -83,7 +83,8 @@ void BuildGarageScene() {
   controller.AddAs(garage, std::move(setup));
   controller.Add<PlayButton>(PlayButton::Setup{garage, saves});
   controller.Add<Swipe>();
-  controller.Add<Lumo::SwitchBackToScene>(Lumo::SwitchBackToScene::Setup{.target_scene = Lumo::Scenes::MainMenu});
+  // The start panel of the city's mission board is the only way in, so the way back leads there.
+  controller.Add<Lumo::SwitchBackToScene>(Lumo::SwitchBackToScene::Setup{.target_scene = Lumo::Scenes::Game});
 
   AddShowroomCamera(kCameraPlace, kCameraAim, 32.f)
       .Add<ShopGarage::CameraController>(ShopGarage::CameraController::Setup{.garageController = garage,

@@ -8,6 +8,7 @@
 #include "framework/services/audio/audio_widgets.h"
 #include "framework/services/localization/language_text.h"
 #include "game/shell/menu/ui_settings_slider.h"
+#include "game/shell/scenes/back_key.h"
 #include "game/shell/scenes/scene_switches.h"
 #include "platform/device.h"
 
@@ -31,8 +32,8 @@ Widget AddPlayButton(Widget area) {
       .With<ButtonClickSound>();
 }
 
-/// Answers with the quality slider.
-Widget AddSettings(Widget screen, Widget area) {
+/// Answers with the dialogue and the quality slider.
+std::pair<Dialogue, Widget> AddSettings(Widget screen, Widget area) {
   const Dialogue settings = AddDialogue(screen, "SettingsPanel", "Settings", kSettingsSize + Vec2(110.f, 140.f));
   settings.board.Child("Title/Text").Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = "settings"});
   settings.board.Child("Close").Add<ButtonClickSound>();
@@ -42,7 +43,16 @@ Widget AddSettings(Widget screen, Widget area) {
       .OnClick({settings.panel, &Lumo::DialoguePanel::TogglePannel});
   const SettingsControls controls = AddSettingsControls(settings.board);
   controls.root.At(0.f, -16.f);
-  return controls.quality;
+  return {settings, controls.quality};
+}
+
+/// The back key closes the settings first, and only over the bare menu asks whether to quit.
+void AddBackKey(Widget screen, const Dialogue& settings) {
+  // It hears the key through the back key's component alone, or it would ask over the settings too.
+  const Ref quit = screen.Add<Lumo::QuitMenu>(Lumo::QuitMenu::Setup{});
+  quit->SetEnabled(false);
+  const BackKey::Way closeSettings{settings.board, settings.board.Child("Close")};
+  screen.Add<BackKey>(BackKey::Setup{.ways = {closeSettings}, .otherwise = [quit] { quit->ShowQuitDialogue(); }});
 }
 
 /// They wipe progress, so only a development build shows them.
@@ -66,7 +76,7 @@ void AddDeveloperControls(Widget area, MainMenuController::Setup& menu, Ref<Main
 
 void BuildMenuScreen(MainMenuController::Setup menu) {
   const auto controller = Ref<MainMenuController>::Reserve();
-  const Widget screen = ScreenCanvas("Menu").With<Lumo::QuitMenu>(Lumo::QuitMenu::Setup{});
+  const Widget screen = ScreenCanvas("Menu");
   const Widget area = SafeArea(screen);
   AddTitle(area);
   Plate(area, "HiddenMenuTrigger", Colors::kClear)
@@ -75,7 +85,9 @@ void BuildMenuScreen(MainMenuController::Setup menu) {
       .Pin(Anchor::UpperLeft, {})
       .Add<Lumo::HiddenInformation>();
   menu.playButton = AddPlayButton(area);
-  menu.qualitySlider = AddSettings(screen, area);
+  const auto [settings, quality] = AddSettings(screen, area);
+  menu.qualitySlider = quality;
+  AddBackKey(screen, settings);
   AddDeveloperControls(area, menu, controller);
   GameObject::Create("MainMenuController").AddAs(controller, std::move(menu));
 }

@@ -123,6 +123,12 @@ Ref<GameObject> EventSystem::ClickTargetAt(Vec2 screenPoint) {
   return NearestWith<IPointerClickHandler>(HitTest(screenPoint));
 }
 
+void EventSystem::Click(GameObject& object) {
+  const auto rect = object.Get<RectTransform>();
+  const Vec2 centre = rect ? Vec2(rect->WorldCentre()) : Vec2(0.f);
+  Send(object, &IPointerClickHandler::OnPointerClick, {.position = centre, .pressPosition = centre, .pressed = object});
+}
+
 void EventSystem::Dispatch(const Touch& touch) {
   Press& press = pressByFinger[touch.finger];
   press.event.position = touch.position;

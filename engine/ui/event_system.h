@@ -55,6 +55,8 @@ class EventSystem final : public Component {
   /// The object whose handlers a tap at a screen point would click.
   static Ref<GameObject> ClickTargetAt(Vec2 screenPoint);
   static bool IsPointerOverInterface() { return static_cast<bool>(HitTest(Input::PointerPosition())); }
+  /// Clicks the handlers of an object as a tap on it would, for a key that stands for a control.
+  static void Click(GameObject& object);
 
   /// The control that was pressed last. An input field takes typing while it is selected.
   Ref<GameObject> Selected() const { return _selected; }

@@ -1,9 +1,11 @@
 #include "content/game/builders.h"
 #include "content/game/hud/parts.h"
 #include "content/palette.h"
+#include "engine/ui/event_system.h"
 #include "framework/core/interface/widgets/pause_buttons.h"
 #include "framework/services/audio/audio_widgets.h"
 #include "game/driving/pools/pool_manager.h"
+#include "game/missions/flow/mission_complete_panel.h"
 #include "game/missions/police/skip_cutscene_button.h"
 #include "game/shell/hud/floating_text.h"
 #include "game/shell/hud/ui_picked_item.h"
@@ -39,11 +41,23 @@ Widget AddSkipButton(Widget edges, const GameCast& cast) {
       .Hidden();
 }
 
-void AddPauseButton(Widget edges, const GameCast& cast) {
-  RoundButton(edges, "Pause", Icon::kPause, Hue::Blue, 108.f)
-      .Pin(Anchor::UpperRight, {20.f, 18.f})
-      .OnClick(Hud::Calling(cast.uiManager, &UIManager::PauseButton))
-      .Add<Lumo::PauseButton>(Lumo::PauseButton::Setup{.pause = true});
+Widget AddPauseButton(Widget edges, const GameCast& cast) {
+  const Widget button = RoundButton(edges, "Pause", Icon::kPause, Hue::Blue, 108.f)
+                            .Pin(Anchor::UpperRight, {20.f, 18.f})
+                            .OnClick(Hud::Calling(cast.uiManager, &UIManager::PauseButton));
+  button.Add<Lumo::PauseButton>(Lumo::PauseButton::Setup{.pause = true});
+  return button;
+}
+
+/// Without a window open, the back key pauses the drive as the pause button does, when a finger could tap that.
+void AddBackKey(const GameCast& cast, Widget pause, std::vector<BackKey::Way> windows) {
+  const Ref<GameObject> button = pause.object;
+  const auto pauseIfInReach = [button] {
+    if (!button->ActiveInHierarchy()) return;
+    const Vec2 centre(RectTransform::Of(*button).WorldCentre());
+    if (EventSystem::ClickTargetAt(centre) == button) EventSystem::Click(*button);
+  };
+  cast.screen.Add<BackKey>(BackKey::Setup{.ways = std::move(windows), .otherwise = pauseIfInReach});
 }
 
 void AddClickSounds(Widget screen) {
@@ -65,7 +79,7 @@ void BuildHud(GameCast& cast) {
   Hud::AddWaterGauge(edges, parts);
   Hud::AddBagCounter(edges, parts);
   Hud::AddBoard(edges, parts);
-  AddPauseButton(edges, cast);
+  const Widget pause = AddPauseButton(edges, cast);
   parts.skipCutsceneButton = AddSkipButton(edges, cast);
 
   AddFlyingItems(cast, PoolNames::kWaterDropUI, "hud/drop", UIPickedItem::ItemType::WaterBarrel);
@@ -74,11 +88,15 @@ void BuildHud(GameCast& cast) {
   parts.fader = Plate(ScreenCanvas("Curtain", kFaderOrder), "Fader", Palette::kInk.WithAlpha(0.f)).Hidden();
 
   const Widget windows = ScreenCanvas("Windows", kWindowsOrder);
-  Hud::AddStartPanel(windows, cast.uiManager, parts);
-  Hud::AddFailedWindow(windows, cast.uiManager, parts);
-  Hud::AddPauseMenu(windows, cast.uiManager, parts);
+  const BackKey::Way start = Hud::AddStartPanel(windows, cast.uiManager, parts);
+  const BackKey::Way failed = Hud::AddFailedWindow(windows, cast.uiManager, parts);
+  const BackKey::Way pauseMenu = Hud::AddPauseMenu(windows, cast.uiManager, parts);
   AddClickSounds(edges);
   AddClickSounds(windows);
+  // The celebration lies below the windows.
+  GameObject& celebration = cast.missionComplete->gameObject;
+  const BackKey::Way complete{celebration, celebration.transform.Find("Panel/Close")->gameObject};
+  AddBackKey(cast, pause, {pauseMenu, failed, start, complete});
 
   cast.screen.AddAs(cast.uiManager, std::move(parts));
 }

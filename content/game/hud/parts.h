@@ -5,6 +5,7 @@
 #include "content/game/game_cast.h"
 #include "content/interface/kit.h"
 #include "game/shell/hud/ui_manager.h"
+#include "game/shell/scenes/back_key.h"
 
 /// The pieces of the heads-up display. Each fills in its own share of the manager's setup.
 namespace Content::Hud {
@@ -18,10 +19,10 @@ void AddTimer(Ui::Widget edges, Parts& parts);
 void AddWaterGauge(Ui::Widget edges, Parts& parts);
 void AddBagCounter(Ui::Widget edges, Parts& parts);
 
-// Over everything.
-void AddStartPanel(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
-void AddFailedWindow(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
-void AddPauseMenu(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
+// Over everything. Each answers with the window and the button that closes it, for the back key.
+BackKey::Way AddStartPanel(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
+BackKey::Way AddFailedWindow(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
+BackKey::Way AddPauseMenu(Ui::Widget screen, Ref<UIManager> hud, Parts& parts);
 
 /// The middle of the board's first panel, from the upper left corner.
 inline constexpr Vec2 kFirstPanelPlace{106.f, -100.f};

@@ -72,7 +72,7 @@ Widget AddMainButton(Widget panel, std::string name, std::string_view icon) {
 
 }  // namespace
 
-void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
+BackKey::Way AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
   const Widget window = Backdrop(screen, "StartPanel").KeepingHeightShare(kWindowSize.x + kOverhang).Hidden();
   const Widget panel = AddStreetPanel(window);
   const Widget stories = Group(panel, "Stories").With<Alternatives>([hud] { return NameOf(hud->MissionToConfirm()); });
@@ -84,7 +84,7 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
   }
   const Widget car = Picture(panel, "Car", "", 0.f).At(0.f, -30.f).Breathing(0.025f);
   car.Get<Image>().unitsPerPixel = 0.45f;
-  CloseButton(panel).OnClick(Calling(hud, &UIManager::CloseStartMissionPanelButton));
+  const Widget close = CloseButton(panel).OnClick(Calling(hud, &UIManager::CloseStartMissionPanelButton));
 
   parts.startMissionPanel = window;
   parts.startMissionImage = car;
@@ -93,9 +93,10 @@ void AddStartPanel(Widget screen, Ref<UIManager> hud, Parts& parts) {
   parts.taxiMissionSprite = Sprite::Load("missions/taxi");
   parts.policeMissionSprite = Sprite::Load("missions/police");
   parts.fireFightMissionSprite = Sprite::Load("missions/fire");
+  return {window.object, close.object};
 }
 
-void AddFailedWindow(Widget screen, Ref<UIManager> hud, Parts& parts) {
+BackKey::Way AddFailedWindow(Widget screen, Ref<UIManager> hud, Parts& parts) {
   const Widget window =
       Backdrop(screen, "MissionFailed").OnClick({}).KeepingHeightShare(kWindowSize.x + kOverhang).Hidden();
   const Widget panel = AddStreetPanel(window);
@@ -111,22 +112,26 @@ void AddFailedWindow(Widget screen, Ref<UIManager> hud, Parts& parts) {
   parts.failedMissionPanelFader = window;
   parts.failedMissionImage =
       Picture(panel, "Picture", "hud/failed/taxi", {330.f, 275.f}).At(0.f, -22.f).Breathing(0.02f);
-  parts.confirmMissionFailedButton = AddMainButton(panel, "Confirm", Icon::kTick);
+  const Widget confirm = AddMainButton(panel, "Confirm", Icon::kTick);
+  parts.confirmMissionFailedButton = confirm;
   parts.taxiMissionFailedSprite = Sprite::Load("hud/failed/taxi");
   parts.policeMissionFailedSprite = Sprite::Load("hud/failed/police");
   parts.firerscueMissionFailedSprite = Sprite::Load("hud/failed/fire");
+  return {window.object, confirm.object};
 }
 
-void AddPauseMenu(Widget screen, Ref<UIManager> hud, Parts& parts) {
+BackKey::Way AddPauseMenu(Widget screen, Ref<UIManager> hud, Parts& parts) {
   const Widget window = Backdrop(screen, "PauseMenu").KeepingHeightShare(kPauseMenuSize.x + kOverhang).Hidden();
   const Widget panel = Panel(window, "Panel", kPauseMenuSize).At(0.f, 20.f).PoppingIn();
   Translate(Ribbon(panel, "Title", "").Child("Text"), "pause");
   AddSettingsControls(panel).root.At(0.f, 24.f);
   const Widget choices = Row(panel, "Choices", 56.f).At(Anchor::LowerCenter, 0.f, 8.f);
   RoundButton(choices, "Menu", Icon::kHome, Hue::Blue, 128.f).OnClick(Calling(hud, &UIManager::MenuButton));
-  RoundButton(choices, "Resume", Icon::kPlay, Hue::Green, 176.f).OnClick(Calling(hud, &UIManager::ResumeButton));
+  const Widget resume =
+      RoundButton(choices, "Resume", Icon::kPlay, Hue::Green, 176.f).OnClick(Calling(hud, &UIManager::ResumeButton));
   RoundButton(choices, "Reload", Icon::kReload, Hue::Orange, 128.f).OnClick(Calling(hud, &UIManager::ReloadButton));
   parts.pausePanel = window;
+  return {window.object, resume.object};
 }
 
 }  // namespace Content::Hud

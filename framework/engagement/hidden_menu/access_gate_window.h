@@ -24,6 +24,8 @@ class AccessGateWindow final : public MenuPage {
   Event<const std::string&> OnSuccess;
 
  private:
+  void GoBack() override { CancelGate(); }
+
   std::string _targetValue;
   std::string _returnToSceneOnCancel;
   bool _destroyWindowOnSuccses;

@@ -24,6 +24,7 @@ class HiddenInformation::HiddenWindow final : public Utility::MenuPage {
   using Extension = Utility::HiddenMenuExtensionAttribute;
 
   void Awake() override { StartRoutine(Build()); }
+  void GoBack() override { CloseWindow(); }
   Routine Build();
   void CreateMainContainer();
   void FindExtensions();

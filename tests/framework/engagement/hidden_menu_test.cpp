@@ -96,6 +96,23 @@ TEST_F(HiddenMenu, BothWaysBackEndInASceneThatTakesTouches) {
   EXPECT_TRUE(EventSystem::Current());
 }
 
+TEST_F(HiddenMenu, TheBackKeyLeavesTheGateAndTheMenuAsTheirButtonsDo) {
+  const auto pressBack = [] {
+    for (const bool down : {true, false}) Input::Inject(Platform::KeyEvent{Platform::Key::Escape, down});
+    RunFrames(10);
+  };
+  HiddenInformation::ShowAccessWindow();
+  RunFrames(2);
+  pressBack();
+  EXPECT_EQ(SceneName(), "MainMenu");
+  OpenMenu();
+  ASSERT_TRUE(FindComponent<HiddenInformation::HiddenWindow>());
+  pressBack();
+  EXPECT_EQ(SceneName(), "MainMenu");
+  EXPECT_FALSE(FindComponent<HiddenInformation::HiddenWindow>());
+  EXPECT_TRUE(EventSystem::Current());
+}
+
 TEST_F(HiddenMenu, ContributionsAreLaidOutInOrderAndOneThatFailsIsLeftOut) {
   const auto addControl = [](RectTransform& parent) { CanvasConstructor::AddButton(parent, "More", {}); };
   const auto addLine = [=](RectTransform& column) { addControl(CanvasConstructor::AddHorizontal(column)); };

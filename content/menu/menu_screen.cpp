@@ -32,10 +32,17 @@ Widget AddPlayButton(Widget area) {
       .With<ButtonClickSound>();
 }
 
+/// The testers' way in is the title of the settings, which does nothing else: a child who taps about the menu opens the
+/// settings with one tap at most, and the first tap beside the board closes them again.
+void AddHiddenMenuTrigger(Widget ribbon) {
+  Plate(ribbon, "HiddenMenuTrigger", Colors::kClear).Sized(ribbon.rect.Size()).Add<Lumo::HiddenInformation>();
+}
+
 /// Answers with the dialogue and the quality slider.
 std::pair<Dialogue, Widget> AddSettings(Widget screen, Widget area) {
   const Dialogue settings = AddDialogue(screen, "SettingsPanel", "Settings", kSettingsSize + Vec2(110.f, 140.f));
   settings.board.Child("Title/Text").Add<LanguageTextKey>(LanguageTextKey::Setup{.text_key = "settings"});
+  AddHiddenMenuTrigger(settings.board.Child("Title"));
   settings.board.Child("Close").Add<ButtonClickSound>();
   RoundButton(area, "Settings", Icon::kSettings, Hue::Blue, 108.f)
       .Pin(Anchor::UpperRight)
@@ -79,11 +86,6 @@ void BuildMenuScreen(MainMenuController::Setup menu) {
   const Widget screen = ScreenCanvas("Menu");
   const Widget area = SafeArea(screen);
   AddTitle(area);
-  Plate(area, "HiddenMenuTrigger", Colors::kClear)
-      .At(0.f, 0.f)
-      .Sized(Vec2(kButtonSize))
-      .Pin(Anchor::UpperLeft, {})
-      .Add<Lumo::HiddenInformation>();
   menu.playButton = AddPlayButton(area);
   const auto [settings, quality] = AddSettings(screen, area);
   menu.qualitySlider = quality;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/quality.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/driving/sound/audio_controller.h"
 #include "game/shell/menu/menu_figures.h"
@@ -130,6 +131,19 @@ TEST(MainMenuOfADeveloper, TestModeRevealsTheResets) {
   EXPECT_EQ(GameSettings::GetCoinsAmount(), 0);
   EXPECT_TRUE(GameSettings::AreAllMissionsCompleted());
   EXPECT_EQ(Player::Find("Developer/State")->Get<Text>()->GetText(), "Is tutorial complete: False");
+}
+
+TEST_F(MainMenu, TheTestersWayInIsInTheSettingsAndTheBackKeyLeadsOut) {
+  // Where a small child's hand comes down again and again.
+  for (int tap = 0; tap < 6; ++tap) child.TapAt(Player::At(0.02f, 0.97f));
+  child.Wait(0.5f);
+  EXPECT_EQ(SceneManager::Active().Name(), "MainMenu");
+  OpenSettings();
+  for (int tap = 0; tap < 6; ++tap) child.Tap("HiddenMenuTrigger");
+  child.WaitForScene("HiddenMenu", 1.f);
+  child.Back();
+  ArriveAt(child, "MainMenu");
+  EXPECT_TRUE(Player::CanTap("Play"));
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ void Scroll(Player& tester, float from, float to) {
   tester.Wait(1.f);
 }
 
+/// The title of the settings.
 void TapTrigger(Player& tester, int times) {
+  if (!Player::CanTap("HiddenMenuTrigger")) tester.Tap("Settings");
   for (int tap = 0; tap < times; ++tap) tester.Tap("HiddenMenuTrigger");
 }
 

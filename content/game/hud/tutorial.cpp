@@ -3,7 +3,10 @@
 #include "content/game/hud/parts.h"
 #include "content/models/cars/cars.h"
 #include "content/models/kit/kit.h"
+#include "game/driving/car/car_controller.h"
+#include "game/driving/input/touch_controller.h"
 #include "game/driving/scenery/floating_object.h"
+#include "game/missions/flow/missions_controller.h"
 #include "game/shell/tutorial/tutorial_controller.h"
 
 namespace Content {
@@ -89,6 +92,42 @@ GameObject& BuildGhostCar() {
   return ghost;
 }
 
+/// The car's idle hints are for missions, as the lesson has hints of its own. They count down while the child has the
+/// wheel in a mission, and one that shows goes when the car moves off or the wheel is taken away.
+class IdleHints final : public Component {
+ public:
+  IdleHints(Ref<MissionsController> missions, Ref<TutorialController> tutorial, Ref<CarController> car)
+      : _missions(missions), _tutorial(tutorial), _car(car) {}
+
+ private:
+  void OnEnable() override {
+    CarController::OnShowSwipeTutorial.Add({this, &IdleHints::OnHintShown});
+    CarController::OnShowTapTutorial.Add({this, &IdleHints::OnHintShown});
+  }
+  void OnDisable() override {
+    CarController::OnShowSwipeTutorial.Remove({this, &IdleHints::OnHintShown});
+    CarController::OnShowTapTutorial.Remove({this, &IdleHints::OnHintShown});
+  }
+  void OnHintShown() { _isShown = true; }
+
+  void LateUpdate() override {
+    const MissionType mission = _missions->mission;
+    const bool isInMission =
+        mission == MissionType::Taxi || mission == MissionType::Police || mission == MissionType::FireFight;
+    const bool hasWheel = TouchController::Active() && !TouchController::Mute();
+    _missions->isMissionSelected = isInMission && hasWheel;
+    if (_isShown && (!_missions->isMissionSelected || _car->forwardMoveCoef > 0.f)) {
+      _isShown = false;
+      _tutorial->StopTutorial();
+    }
+  }
+
+  Ref<MissionsController> _missions;
+  Ref<TutorialController> _tutorial;
+  Ref<CarController> _car;
+  bool _isShown = false;
+};
+
 }  // namespace
 
 void BuildTutorial(GameCast& cast) {
@@ -113,7 +152,9 @@ void BuildTutorial(GameCast& cast) {
   // The finger rests on the lower edge of the first panel, and leaves its picture in view.
   const Vec2 board = Hud::kFirstPanelPlace + Vec2(24.f, -34.f) - TutorialController::kBoardTapOffset;
   setup.chosingMissionHelperPosition = Group(edges, "BoardHint", {}).At(Anchor::UpperLeft, board.x, board.y);
-  GameObject::Create("TutorialController").AddAs(cast.tutorial, setup);
+  GameObject& tutorial = GameObject::Create("TutorialController");
+  tutorial.AddAs(cast.tutorial, setup);
+  tutorial.Add<IdleHints>(cast.missions, cast.tutorial, cast.car);
 }
 
 }  // namespace Content

@@ -175,8 +175,8 @@ class MissionsController final : public Component {
   int currentlyGatheredMoneyBags = 0;
   std::vector<Ref<Road>> moneyBagsList;
   bool moneyGatherHasActiveDestination = false;
-  /// The car's idle hints run only while this is set.
-  const bool isMissionSelected;
+  /// The car's idle hints run only while this is set. The scene keeps it.
+  bool isMissionSelected;
 
   // For a police mission's start scene and its finale alike.
   static inline Event<> OnStartPlayStartPoliceCutScene;

@@ -1,6 +1,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/driving/input/touch_controller.h"
+#include "game/missions/flow/missions_controller.h"
 #include "game/shell/tutorial/tutorial_controller.h"
 #include "tests/playing/city_fixture.h"
 
@@ -82,6 +83,21 @@ TEST_F(Lesson, IdleHintsAreForScenesWithoutTheLesson) {
   CarController::OnShowTapTutorial();
   EXPECT_TRUE(Player::Find("Tutorial"));
   EXPECT_EQ(child.CountLogged("ShowTapTutorial"), 0);
+}
+
+TEST_F(Lesson, ACarThatStandsInAMissionGetsAHintThatGoesWhenItDrivesOn) {
+  MissionsController& missions = *MissionsController::instance;
+  // The lesson's hints are its own.
+  missions.mission = MissionType::Tutorial;
+  child.Wait(12.f);
+  EXPECT_EQ(child.CountLogged("ShowTutorial"), 0);
+
+  missions.mission = MissionType::None;
+  missions.OnStartMissionConfirmed(MissionType::Taxi);
+  child.WaitUntil("the car that stands is given a hint", [] { return bool(Player::Find("Tutorial")); });
+  EXPECT_EQ(child.CountLogged("ShowTutorial"), 1);
+  Hold(0.f, 1.f, 0.5f);
+  EXPECT_FALSE(Player::Find("Tutorial"));
 }
 
 }  // namespace

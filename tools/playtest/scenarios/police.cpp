@@ -123,6 +123,8 @@ void StandUntilTheyEscape(Player& child) {
   child.Wait(3.f);
   child.Shot("countdown");
   child.WaitUntil("the mission has failed", IsFailedWindowOpen, kLongestEscapeSeconds);
+  child.Wait(1.f);
+  child.Shot("failed");
   CloseResult(child);
   child.Expect(!GameSettings::IsMissionOfTypeCompleted(MissionType::Police), "the mission is not marked completed");
 }

@@ -12,6 +12,7 @@
 #include "framework/engagement/rating/rate_me_widgets.h"
 #include "framework/services/audio/audio_widgets.h"
 #include "framework/services/localization/language_text.h"
+#include "game/shell/scenes/back_key.h"
 
 namespace Content {
 namespace {
@@ -65,7 +66,8 @@ void AddAskingAnimals(Widget panel) {
   add(Figures::Skins::kFirefighter, "clap", 500.f);
 }
 
-void BuildDialog(GameObject& root) {
+/// Answers with the way out of it, for the back key.
+BackKey::Way BuildDialog(GameObject& root) {
   // The animals stand beside the panel.
   constexpr float kWidthWithAnimals = 1200.f;
   const Widget dusk = Plate(ScreenCanvas(root, kSortingOrder), "Dusk", Palette::kInk);
@@ -81,20 +83,25 @@ void BuildDialog(GameObject& root) {
   AddStars(panel);
   AddAskingAnimals(panel);
   AddRateButton(panel);
-  CloseButton(panel).With<ButtonClickSound>().Add<RateMePlugin::CloseButton>();
+  const Widget close = CloseButton(panel).With<ButtonClickSound>();
+  close.Add<RateMePlugin::CloseButton>();
+  return {dusk.object, close.object};
 }
 
 void BuildScene() {
   AddShowroomCamera({0.f, 5.6f, 18.5f}, {0.f, 2.7f, 0.f}, 33.f);
   MenuTown::Build(GameObject::Create("Town"));
-  BuildDialog(GameObject::Create("RateMeCanvas"));
+  // Over another scene the dialogue leaves the key to that scene.
+  GameObject& canvas = GameObject::Create("RateMeCanvas");
+  canvas.Add<BackKey>(BackKey::Setup{.ways = {BuildDialog(canvas)}});
 }
 
 }  // namespace
 
 void InstallRateDialog() {
   SceneManager::Register("RateMeScene", BuildScene);
-  Resources::Register("RateMeModuleRes/RateMeCanvas", Template{"RateMeCanvas", BuildDialog});
+  Resources::Register("RateMeModuleRes/RateMeCanvas",
+                      Template{"RateMeCanvas", [](GameObject& root) { BuildDialog(root); }});
 }
 
 }  // namespace Content

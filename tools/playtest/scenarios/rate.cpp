@@ -60,6 +60,12 @@ void Closes(Player& child) {
   ExpectToGoOn(child, {1, 0, 0}, 0);
 }
 
+void ClosesByTheBackKey(Player& child) {
+  MeetDialog(child, "English", "Ask a grown-up");
+  child.Back();
+  ExpectToGoOn(child, {2, 0, 0}, 0);
+}
+
 void RatesLow(Player& child) {
   MeetDialog(child, "Russian", "Попроси взрослых");
   child.Tap("Star5");
@@ -67,7 +73,7 @@ void RatesLow(Player& child) {
   child.Wait(2.f);
   child.Shot("two-stars");
   child.Tap("Rate");
-  ExpectToGoOn(child, {1, 1, 0}, 0);
+  ExpectToGoOn(child, {2, 1, 0}, 0);
 }
 
 void RatesWell(Player& child) {
@@ -75,7 +81,7 @@ void RatesWell(Player& child) {
   child.Tap("Star4");
   child.Wait(0.5f);
   child.Shot("four-stars");
-  ExpectToGoOn(child, {1, 1, 1}, 1);
+  ExpectToGoOn(child, {2, 1, 1}, 1);
 }
 
 void IsLeftInPeace(Player& child) {
@@ -94,6 +100,7 @@ void OnWideEnglishPhone(Player::Setup& setup) {
 }
 
 const Scenario rate("rate", {{.prepare = SkipTutorial, .play = Closes},
+                             {.play = ClosesByTheBackKey},
                              {.prepare = OnRussianTablet, .play = RatesLow},
                              {.prepare = OnWideEnglishPhone, .play = RatesWell},
                              {.play = IsLeftInPeace}});

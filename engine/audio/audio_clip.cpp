@@ -17,22 +17,23 @@ using SharedSamples = std::shared_ptr<const std::vector<std::int16_t>>;
 class VorbisClip final : public AudioClip {
  public:
   /// Null, and an error line that names `origin`, without a shape.
-  static AudioClipPtr Make(std::string name, std::string_view origin, std::optional<Shape> shape,
-                           Vorbis::Source source) {
-    if (shape) return std::make_shared<VorbisClip>(std::move(name), *shape, std::move(source));
+  static AudioClipPtr Make(std::string name, std::string origin, std::optional<Shape> shape, Vorbis::Source source) {
+    if (shape) return std::make_shared<VorbisClip>(std::move(name), std::move(origin), *shape, std::move(source));
     Log::Error("The sound {} is damaged, or is not Ogg Vorbis", origin);
     return nullptr;
   }
 
-  VorbisClip(std::string name, Shape shape, Vorbis::Source source)
-      : AudioClip(std::move(name), shape), _source(std::move(source)) {}
+  VorbisClip(std::string name, std::string origin, Shape shape, Vorbis::Source source)
+      : AudioClip(std::move(name), shape), _origin(std::move(origin)), _source(std::move(source)) {}
 
   std::unique_ptr<Platform::SoundStream> Open(int sample) const override {
-    return Vorbis::Open(Name(), _source, Channels(), sample);
+    return Vorbis::Open(_origin, _source, Channels(), sample, _undecodable);
   }
 
  private:
+  std::string _origin;
   Vorbis::Source _source;
+  Vorbis::Undecodable _undecodable = std::make_shared<std::atomic<bool>>(false);
 };
 
 class SampleStream final : public Platform::SoundStream {
@@ -91,9 +92,10 @@ std::vector<AudioClipPtr> AudioClip::LoadAll(const std::string& folder) {
   return clips;
 }
 
-AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes) {
+AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes, std::string origin) {
   const auto shared = std::make_shared<const std::string>(std::move(bytes));
-  return VorbisClip::Make(name, name, Vorbis::ShapeOf(*shared), [shared] { return shared; });
+  if (origin.empty()) origin = name;
+  return VorbisClip::Make(std::move(name), std::move(origin), Vorbis::ShapeOf(*shared), [shared] { return shared; });
 }
 
 AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples, int frequency) {

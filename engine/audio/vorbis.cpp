@@ -1,12 +1,12 @@
 #include "engine/audio/vorbis.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <climits>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/log.h"
 #include "platform/sound_output.h"
@@ -14,151 +14,164 @@
 namespace Vorbis {
 namespace {
 
-// Places in a page, in bytes.
-constexpr std::string_view pageMark = "OggS";
-constexpr std::size_t flagsPlace = 5;
-constexpr std::size_t sampleCountPlace = 6;
-constexpr std::size_t checksumPlace = 22;
-constexpr std::size_t checksumBytes = 4;
-constexpr std::size_t segmentCountPlace = 26;
-constexpr std::size_t pageHeaderBytes = 27;
-constexpr std::size_t largestPageBytes = pageHeaderBytes + 255 + 255 * 255;
-constexpr unsigned lastPageFlag = 4;
+constexpr long lowestFrequency = 1000;
+constexpr long highestFrequency = 192000;
+constexpr int sampleBytes = 2;
+constexpr int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
+constexpr int signedSamples = 1;
 
-// The first page holds the identification packet and nothing else.
-constexpr std::string_view identificationMark = "\1vorbis";
-constexpr std::size_t identificationPlace = pageHeaderBytes + 1;
-constexpr std::size_t channelsPlace = identificationPlace + 11;
-constexpr std::size_t frequencyPlace = identificationPlace + 12;
-constexpr std::size_t firstPageBytes = identificationPlace + 30;
+/// The decoder reads the recording through this, from memory.
+struct Bytes {
+  static std::size_t Read(void* into, std::size_t size, std::size_t count, void* self) {
+    Bytes& bytes = *static_cast<Bytes*>(self);
+    const std::size_t wanted = size * count;
+    const std::size_t given = std::min(wanted, bytes.whole.size() - bytes.place);
+    std::memcpy(into, bytes.whole.data() + bytes.place, given);
+    bytes.place += given;
+    return size == 0 ? 0 : given / size;
+  }
 
-constexpr std::uint64_t lowestFrequency = 1000;
-constexpr std::uint64_t highestFrequency = 192000;
+  static int Seek(void* self, ogg_int64_t offset, int whence) {
+    Bytes& bytes = *static_cast<Bytes*>(self);
+    const auto size = static_cast<ogg_int64_t>(bytes.whole.size());
+    const ogg_int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(bytes.place) : size;
+    if (offset < -from || offset > size - from) return -1;
+    bytes.place = static_cast<std::size_t>(from + offset);
+    return 0;
+  }
 
-std::uint64_t LittleEndian(std::string_view bytes, std::size_t place, std::size_t size = 1) {
-  std::uint64_t value = 0;
-  while (size-- > 0) value = value << 8 | static_cast<unsigned char>(bytes[place + size]);
-  return value;
-}
+  static long Tell(void* self) { return static_cast<long>(static_cast<Bytes*>(self)->place); }
 
-/// Of the page whose header `bytes` begin with.
-std::size_t PageSize(std::string_view bytes) {
-  const std::size_t segments = LittleEndian(bytes, segmentCountPlace);
-  std::size_t size = pageHeaderBytes + segments;
-  for (const unsigned char length : bytes.substr(pageHeaderBytes, segments)) size += length;
-  return size;
-}
+  std::string_view whole;
+  std::size_t place = 0;
+};
 
-/// Whether `bytes` are exactly one page, the one that closes its stream.
-bool IsLastPage(std::string_view bytes) {
-  return bytes.size() >= pageHeaderBytes && (LittleEndian(bytes, flagsPlace) & lastPageFlag) &&
-         PageSize(bytes) == bytes.size();
-}
+constexpr ov_callbacks fromMemory = {
+    .read_func = Bytes::Read, .seek_func = Bytes::Seek, .close_func = nullptr, .tell_func = Bytes::Tell};
 
-std::uint32_t Checksum(std::string_view page) {
-  static constexpr auto remainders = [] {
-    constexpr std::uint32_t polynomial = 0x04C11DB7;
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
-      table[byte] = byte << 24;
-      for (int bit = 0; bit < 8; ++bit) table[byte] = table[byte] << 1 ^ (table[byte] >> 31 ? polynomial : 0);
+/// An open recording. It stays where it was made, since the decoder keeps pointers into it.
+class Decoder {
+ public:
+  Decoder() = default;
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+  ~Decoder() {
+    if (_isOpen) ov_clear(&_file);
+  }
+
+  /// The decoder's error code, 0 when it has opened.
+  int OpenMemory(std::string_view bytes) {
+    _bytes.whole = bytes;
+    return Opened(ov_open_callbacks(&_bytes, &_file, nullptr, 0, fromMemory));
+  }
+  int OpenFile(const std::string& path) { return Opened(ov_fopen(path.c_str(), &_file)); }
+
+  /// None unless it is one whole stream that this system can play.
+  std::optional<AudioClip::Shape> Shape() {
+    if (!_isOpen || !ov_seekable(&_file) || ov_streams(&_file) != 1) return std::nullopt;
+    const vorbis_info* info = ov_info(&_file, 0);
+    const ogg_int64_t samples = ov_pcm_total(&_file, 0);
+    if (!info || info->channels < 1 || info->channels > 2 || info->rate < lowestFrequency ||
+        info->rate > highestFrequency || samples < 1 || samples > INT_MAX) {
+      return std::nullopt;
     }
-    return table;
-  }();
-  std::uint32_t sum = 0;
-  for (std::size_t place = 0; place < page.size(); ++place) {
-    const bool isChecksum = place >= checksumPlace && place < checksumPlace + checksumBytes;
-    sum = sum << 8 ^ remainders[sum >> 24 ^ (isChecksum ? 0 : static_cast<unsigned char>(page[place]))];
+    return AudioClip::Shape{static_cast<int>(samples), static_cast<int>(info->rate), info->channels};
   }
-  return sum;
-}
 
-/// The decoder does not look at the checksums, and a damaged header can crash it.
-bool ArePagesIntact(std::string_view bytes) {
-  while (bytes.size() >= pageHeaderBytes) {
-    const std::string_view page = bytes.substr(0, PageSize(bytes));
-    if (Checksum(page) != LittleEndian(page, checksumPlace, checksumBytes)) return false;
-    bytes.remove_prefix(page.size());
-  }
-  return bytes.empty();
-}
+  OggVorbis_File* File() { return &_file; }
 
-/// 0 when `tail` does not end with a last page.
-std::uint64_t SampleCount(std::string_view tail) {
-  for (std::size_t place = tail.find(pageMark); place != tail.npos; place = tail.find(pageMark, place + 1)) {
-    if (IsLastPage(tail.substr(place))) return LittleEndian(tail, place + sampleCountPlace, 8);
+ private:
+  int Opened(int code) {
+    // On failure the decoder has cleared the file itself.
+    _isOpen = code == 0;
+    return code;
   }
-  return 0;
-}
 
-std::optional<AudioClip::Shape> ShapeOfEnds(std::string_view head, std::string_view tail) {
-  if (head.size() < firstPageBytes || !head.starts_with(pageMark) ||
-      !head.substr(identificationPlace).starts_with(identificationMark)) {
-    return std::nullopt;
-  }
-  const std::uint64_t channels = LittleEndian(head, channelsPlace);
-  const std::uint64_t frequency = LittleEndian(head, frequencyPlace, 4);
-  const std::uint64_t samples = SampleCount(tail);
-  if (channels < 1 || channels > 2 || frequency < lowestFrequency || frequency > highestFrequency || samples < 1 ||
-      samples > INT_MAX) {
-    return std::nullopt;
-  }
-  return AudioClip::Shape{static_cast<int>(samples), static_cast<int>(frequency), static_cast<int>(channels)};
-}
+  Bytes _bytes;
+  OggVorbis_File _file{};
+  bool _isOpen = false;
+};
 
 class Stream final : public Platform::SoundStream {
  public:
-  Stream(std::string name, Source source, int channels, int firstSample)
-      : _name(std::move(name)), _source(std::move(source)), _channels(channels), _firstSample(firstSample) {}
+  Stream(std::string name, Source source, int channels, int firstSample, Undecodable undecodable)
+      : _name(std::move(name)),
+        _source(std::move(source)),
+        _channels(channels),
+        _firstSample(firstSample),
+        _undecodable(std::move(undecodable)) {}
 
   std::size_t Read(std::span<std::int16_t> samples) override {
-    if (!_bytes) Begin();
-    if (!_decoder) return 0;
-    return _channels * stb_vorbis_get_samples_short_interleaved(_decoder.get(), _channels, samples.data(),
-                                                                static_cast<int>(samples.size()));
+    if (!_hasBegun) Begin();
+    std::size_t filled = 0;
+    while (_decoder) {
+      // The decoder writes whole frames only.
+      const std::size_t room = (samples.size() - filled) / _channels * _channels;
+      if (room == 0) break;
+      int link = 0;
+      const long bytes = ov_read(_decoder->File(), reinterpret_cast<char*>(samples.data() + filled),
+                                 static_cast<int>(std::min<std::size_t>(room * sampleBytes, INT_MAX)), bigEndian,
+                                 sampleBytes, signedSamples, &link);
+      if (bytes == 0) break;
+      // A gap in the pages, which the decoder has stepped over.
+      if (bytes == OV_HOLE) continue;
+      if (bytes < 0 || link != 0) {
+        Fail(fmt::format("error {} while decoding", bytes < 0 ? bytes : OV_EBADLINK));
+        break;
+      }
+      filled += static_cast<std::size_t>(bytes) / sampleBytes;
+    }
+    return filled;
   }
 
   void Rewind() override {
-    if (_decoder) stb_vorbis_seek_start(_decoder.get());
+    if (_decoder && ov_pcm_seek(_decoder->File(), 0) != 0) Fail("it cannot be rewound");
   }
 
  private:
   void Begin() {
+    _hasBegun = true;
+    if (*_undecodable) return;
     _bytes = _source();
-    if (!ArePagesIntact(*_bytes)) return Log::Error("The sound {} cannot be decoded: it is damaged", _name);
-    _decoder.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(_bytes->data()),
-                                          static_cast<int>(_bytes->size()), nullptr, nullptr));
-    if (!_decoder) return Log::Error("The sound {} cannot be decoded", _name);
-    if (_firstSample > 0) stb_vorbis_seek(_decoder.get(), _firstSample);
+    _decoder = std::make_unique<Decoder>();
+    if (const int code = _decoder->OpenMemory(*_bytes); code != 0) return Fail(fmt::format("error {}", code));
+    const std::optional<AudioClip::Shape> shape = _decoder->Shape();
+    if (!shape || shape->channels != _channels) return Fail("it is not the recording it was");
+    if (_firstSample > 0 && ov_pcm_seek(_decoder->File(), _firstSample) != 0) {
+      return Fail(fmt::format("it has no sample {}", _firstSample));
+    }
+  }
+
+  void Fail(std::string why) {
+    _decoder.reset();
+    if (!_undecodable->exchange(true)) Log::Error("The sound {} cannot be decoded: {}", _name, why);
   }
 
   std::string _name;
   Source _source;
   int _channels;
   int _firstSample;
+  Undecodable _undecodable;
+  bool _hasBegun = false;
   std::shared_ptr<const std::string> _bytes;
-  std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> _decoder{nullptr, stb_vorbis_close};
+  std::unique_ptr<Decoder> _decoder;
 };
 
 }  // namespace
 
 std::optional<AudioClip::Shape> ShapeOf(std::string_view bytes) {
-  return ShapeOfEnds(bytes, bytes.substr(bytes.size() - std::min(bytes.size(), largestPageBytes)));
+  Decoder decoder;
+  return decoder.OpenMemory(bytes) == 0 ? decoder.Shape() : std::nullopt;
 }
 
 std::optional<AudioClip::Shape> ShapeOfFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  const auto size = static_cast<std::size_t>(file.tellg());
-  std::string head(firstPageBytes, '\0');
-  std::string tail(std::min(size, largestPageBytes), '\0');
-  file.seekg(0).read(head.data(), std::ssize(head));
-  file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
-  return file ? ShapeOfEnds(head, tail) : std::nullopt;
+  Decoder decoder;
+  return decoder.OpenFile(path) == 0 ? decoder.Shape() : std::nullopt;
 }
 
-std::unique_ptr<Platform::SoundStream> Open(std::string name, Source source, int channels, int firstSample) {
-  return std::make_unique<Stream>(std::move(name), std::move(source), channels, firstSample);
+std::unique_ptr<Platform::SoundStream> Open(std::string name, Source source, int channels, int firstSample,
+                                            Undecodable undecodable) {
+  return std::make_unique<Stream>(std::move(name), std::move(source), channels, firstSample, std::move(undecodable));
 }
 
 }  // namespace Vorbis

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
@@ -9,14 +12,21 @@
 /// Ogg Vorbis, for `AudioClip`.
 namespace Vorbis {
 
-/// From the first and the last page alone. None for what is not a whole mono or stereo recording.
+/// None for what is not one whole mono or stereo recording whose headers the decoder accepts.
 std::optional<AudioClip::Shape> ShapeOf(std::string_view bytes);
+/// The same, reading only the headers and the end of the file.
 std::optional<AudioClip::Shape> ShapeOfFile(const std::string& path);
 
 /// Fetches a recording's bytes. It is called on the sound output's thread.
 using Source = std::function<std::shared_ptr<const std::string>()>;
 
-/// Nothing is fetched or decoded until the stream is read. What cannot be decoded is silent, and logged by `name`.
-std::unique_ptr<Platform::SoundStream> Open(std::string name, Source source, int channels, int firstSample);
+/// Shared by the streams of one recording. Once one of them has found that it cannot be decoded, the others are
+/// silent without trying.
+using Undecodable = std::shared_ptr<std::atomic<bool>>;
+
+/// Nothing is fetched or decoded until the stream is read. What cannot be decoded is silent, and logged once by
+/// `name`.
+std::unique_ptr<Platform::SoundStream> Open(std::string name, Source source, int channels, int firstSample,
+                                            Undecodable undecodable);
 
 }  // namespace Vorbis

@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/ogg_pages.h"
 
 namespace {
 
@@ -159,6 +160,109 @@ TEST(AudioClip, KnowsItsLengthAndNamesADamagedFile) {
   EXPECT_TRUE(log.TakeError("Sounds/Cut"));
   EXPECT_TRUE(log.TakeError("Sounds/Empty"));
   EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+std::string LittleEndian32(std::uint32_t value) {
+  std::string bytes;
+  for (int byte = 0; byte < 4; ++byte, value >>= 8) bytes += static_cast<char>(value & 0xFF);
+  return bytes;
+}
+
+/// A comment header whose vendor is "drivo", followed by `rest`.
+std::string CommentHeader(std::uint32_t vendorLength, const std::string& rest) {
+  return "\3vorbis" + LittleEndian32(vendorLength) + "drivo" + rest;
+}
+
+/// Intact pages around the packets of the tones, changed by `craft`.
+std::string Crafted(const std::function<void(std::vector<OggPages::Packet>&)>& craft) {
+  std::vector<OggPages::Packet> packets = OggPages::Read(RecordTones());
+  EXPECT_GT(packets.size(), 4u);
+  craft(packets);
+  return OggPages::Write(packets);
+}
+
+struct CraftedCase {
+  const char* what;
+  std::function<void(std::vector<OggPages::Packet>&)> craft;
+  /// Damage past the headers is for the decoder to skip; the rest of the recording plays.
+  bool opens;
+};
+
+const std::vector<CraftedCase>& CraftedCases() {
+  constexpr std::size_t identification = 0, comment = 1, setup = 2, firstAudio = 3;
+  static const std::vector<CraftedCase> cases = {
+      {"a comment whose length wraps round",
+       [](auto& packets) {
+         packets[comment].bytes = CommentHeader(5, LittleEndian32(64) + LittleEndian32(0xFFFFFFFE) + "\1");
+       },
+       false},
+      {"a vendor longer than the packet",
+       [](auto& packets) { packets[comment].bytes = CommentHeader(0xFFFFFFF0, LittleEndian32(0) + "\1"); }, false},
+      {"two billion comments",
+       [](auto& packets) { packets[comment].bytes = CommentHeader(5, LittleEndian32(0x7FFFFFFF) + "\1"); }, false},
+      {"a codebook of 16 million entries in 65535 dimensions",
+       [](auto& packets) { packets[setup].bytes.replace(11, 5, "\xFF\xFF\xFF\xFF\xFF"); }, false},
+      {"a setup header cut short", [](auto& packets) { packets[setup].bytes.resize(packets[setup].bytes.size() / 2); },
+       false},
+      {"no setup header", [](auto& packets) { packets.erase(packets.begin() + setup); }, false},
+      {"impossible block sizes", [](auto& packets) { packets[identification].bytes[28] = '\xFF'; }, false},
+      {"audio packets cut short",
+       [](auto& packets) {
+         for (std::size_t index = firstAudio; index < packets.size(); ++index) {
+           packets[index].bytes.resize(packets[index].bytes.size() / 3);
+         }
+       },
+       true},
+      {"audio packets of noise",
+       [](auto& packets) {
+         RandomStream noise(7);
+         for (std::size_t index = firstAudio; index < packets.size(); ++index) {
+           for (char& byte : packets[index].bytes) byte = static_cast<char>(noise.Range(0, 256));
+         }
+       },
+       true},
+      {"an audio packet of 100 KB across pages",
+       [](auto& packets) { packets[firstAudio + 1].bytes = std::string(100'000, '\xFF'); }, true},
+  };
+  return cases;
+}
+
+TEST(AudioClip, ACraftedRecordingWithIntactPagesIsMissingOrPlaysWhatItCan) {
+  SoundOutput output(SoundOutput::Kind::Loopback);
+  for (const auto& [what, craft, opens] : CraftedCases()) {
+    LogCapture log;
+    const AudioClipPtr clip = AudioClip::FromBytes("Crafted", Crafted(craft));
+    ASSERT_EQ(clip != nullptr, opens) << what;
+    EXPECT_EQ(log.TakeError("Crafted"), !opens) << what;
+    if (!clip) continue;
+
+    // The decoder may be a block out where the damage is, but the recording ends.
+    std::array<std::int16_t, 4096> samples{};
+    std::size_t total = 0;
+    const std::unique_ptr<Platform::SoundStream> stream = clip->Open(0);
+    for (std::size_t read = 1; read > 0 && total < 2u * clip->Samples(); total += read) read = stream->Read(samples);
+    EXPECT_LT(total, 2u * clip->Samples()) << what;
+    Playing({.clip = clip});
+    Hear(output, 0.3f);
+    EXPECT_THAT(log.errors, testing::IsEmpty()) << what;
+  }
+}
+
+TEST(AudioClip, OneThatFailsToDecodeWhilePlayingIsNamedOnceAndSilent) {
+  SoundOutput output(SoundOutput::Kind::Loopback);
+  const std::string crafted = Crafted(CraftedCases()[0].craft);
+  RecordTones();
+  LogCapture log;
+  const AudioClipPtr clip = AudioClip::Load("Sounds/Tones");
+  ASSERT_NE(clip, nullptr);
+  // Changed on the disk after it was loaded, so that the sound output's thread finds out.
+  Platform::Files::Write(Resources::Folder() + "/Sounds/Tones.ogg", crafted);
+  for (int play = 0; play < 2; ++play) {
+    Playing({.clip = clip});
+    EXPECT_LT(Hear(output, 0.3f).peak, 0.001f) << play;
+  }
+  EXPECT_TRUE(log.TakeError("Sounds/Tones"));
+  EXPECT_THAT(log.errors, testing::IsEmpty()) << "the second play knows the clip is missing";
 }
 
 }  // namespace

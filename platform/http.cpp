@@ -94,14 +94,19 @@ struct HttpRequest::Transfer {
 
   /// `CURLE_OK` also for an error status.
   CURLcode Perform(const std::stop_token& stop) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(setup.timeoutSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::duration<double>(setup.timeoutSeconds);
+    const auto wholeDeadline = start + std::chrono::duration<double>(setup.wholeSeconds);
     const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
     while (!stop.stop_requested()) {
       int count = 0;
       if (curl_multi_perform(multi.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
       ReadResponseHead();
       if (const CURLMsg* done = curl_multi_info_read(multi.get(), &count)) return done->data.result;
-      if (status == 0 && std::chrono::steady_clock::now() > deadline) return CURLE_OPERATION_TIMEDOUT;
+      const auto now = std::chrono::steady_clock::now();
+      if ((status == 0 && now > deadline) || (setup.wholeSeconds > 0.f && now > wholeDeadline)) {
+        return CURLE_OPERATION_TIMEDOUT;
+      }
       curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
     }
     return CURLE_ABORTED_BY_CALLBACK;

@@ -19,6 +19,9 @@ class HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     /// For connecting and for the first response, in real time. A body that stalls is the caller's to abort.
     float timeoutSeconds = 30.f;
+    /// For the whole request, in real time, so that a server cannot hold it for ever by sending a byte now and then;
+    /// 0 for no bound.
+    float wholeSeconds = 0.f;
     std::uint64_t maxBytes = 256u << 20;
   };
 

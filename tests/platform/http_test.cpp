@@ -50,6 +50,7 @@ TEST(Http, EveryFailureEndsTheRequestWithAnError) {
   server.Answer("/broken", {.body = body, .status = 500});
   server.Answer("/cut", {.body = body, .fault = Fault::HangsUpHalfWay});
   server.Answer("/silent", {.fault = Fault::NeverAnswers});
+  server.Answer("/trickle", {.body = body, .fault = Fault::Trickles});
   server.Serve("/large", body);
   server.Answer("/endless", {.body = body, .tellsLength = false});
   server.Answer("/downgrade", {.status = 302, .headers = {{"Location", plain.Url()}}});
@@ -59,6 +60,7 @@ TEST(Http, EveryFailureEndsTheRequestWithAnError) {
       {{.url = server.Url("/broken")}, Result::HttpError},
       {{.url = server.Url("/cut")}, Result::Incomplete},
       {{.url = server.Url("/silent"), .timeoutSeconds = 0.2f}, Result::NetworkError},
+      {{.url = server.Url("/trickle"), .wholeSeconds = 1.f}, Result::NetworkError},
       {{.url = server.Url("/large"), .maxBytes = 999}, Result::NetworkError},
       {{.url = server.Url("/endless"), .maxBytes = 999}, Result::NetworkError},
       {{.url = server.Url("/downgrade")}, Result::NetworkError},

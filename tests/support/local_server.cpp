@@ -83,7 +83,12 @@ struct LocalServer::State {
       return whole;
     };
     constexpr const char* type = "application/octet-stream";
-    if (reply.tellsLength) {
+    if (reply.fault == Reply::Fault::Trickles) {
+      response.set_content_provider(reply.body.size(), type, [this, reply](std::size_t offset, auto, auto& sink) {
+        if (offset > 0 && WaitUntilClosing(std::chrono::duration<float>(Reply::kTrickleSeconds))) return false;
+        return sink.write(reply.body.data() + offset, 1);
+      });
+    } else if (reply.tellsLength) {
       response.set_content_provider(reply.body.size(), type, [send](auto, auto, auto& sink) { return send(sink); });
     } else {
       response.set_chunked_content_provider(type, [send](auto, auto& sink) { return send(sink); });
@@ -93,6 +98,12 @@ struct LocalServer::State {
   void WaitUntilClosing() {
     std::unique_lock lock(mutex);
     closingChanged.wait(lock, [this] { return closing; });
+  }
+
+  /// Whether the server is closing.
+  bool WaitUntilClosing(std::chrono::duration<float> longest) {
+    std::unique_lock lock(mutex);
+    return closingChanged.wait_for(lock, longest, [this] { return closing; });
   }
 
   std::unique_ptr<httplib::Server> server;

@@ -17,6 +17,8 @@ class LocalServer {
   };
 
   struct Reply {
+    static constexpr float kTrickleSeconds = 5.f;
+
     enum class Fault {
       None,
       /// Takes the request and says nothing.
@@ -25,6 +27,8 @@ class LocalServer {
       StallsHalfWay,
       /// Sends half the body, then closes the connection.
       HangsUpHalfWay,
+      /// Sends one byte of the body every `kTrickleSeconds`.
+      Trickles,
     };
 
     std::string body;

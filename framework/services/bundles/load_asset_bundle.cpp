@@ -19,7 +19,11 @@ using Platform::HttpRequest;
 
 /// For connecting and for the first response.
 constexpr float kRequestTimeoutSeconds = 30.f;
+/// For the whole download. The largest bundle, of 4 MB, still comes whole over a line of 110 kbit/s.
+constexpr float kLongestDownloadSeconds = 300.f;
+/// A download that brings less than this in that time has stalled, since a trickle holds the game up as silence does.
 constexpr double kStallSeconds = 35.0;
+constexpr std::uint64_t kLeastProgressBytes = 4096;
 /// Scaled, so that a paused game does not retry.
 constexpr float kRetryPauseSeconds = 3.f;
 constexpr float kEditorRetryPauseSeconds = 0.5f;
@@ -189,6 +193,7 @@ Routine LoadAssetBundle::Download() {
     load_operation = std::make_unique<HttpRequest>(
         HttpRequest::Setup{.url = isUsingAlternativeServer ? OnAlternativeServer(identifier) : identifier,
                            .timeoutSeconds = kRequestTimeoutSeconds,
+                           .wholeSeconds = kLongestDownloadSeconds,
                            .maxBytes = AssetBundle::kLargestBytes});
     const bool hasAlternative = !isUsingAlternativeServer && !AlternativeRoot().empty();
     bool stalled = false;
@@ -216,13 +221,16 @@ Routine LoadAssetBundle::Download() {
 }
 
 Routine LoadAssetBundle::WatchRequest(bool& stalled) {
-  std::uint64_t bytes = 0;
+  std::uint64_t bytesWhenMoved = 0;
   double lastMoved = Time::PreciseRealNow();
   do {
     co_await NextFrame();
     if (isDone) co_return;
-    const std::uint64_t bytesBefore = std::exchange(bytes, load_operation->DownloadedBytes());
-    if (bytes != bytesBefore) lastMoved = Time::PreciseRealNow();
+    const std::uint64_t bytes = load_operation->DownloadedBytes();
+    if (bytes >= bytesWhenMoved + kLeastProgressBytes) {
+      bytesWhenMoved = bytes;
+      lastMoved = Time::PreciseRealNow();
+    }
     stalled = !load_operation->IsDone() && Time::PreciseRealNow() - lastMoved > kStallSeconds;
     if (stalled) load_operation->Abort();
     if (content_length == 0) content_length = static_cast<std::int64_t>(load_operation->ContentLength().value_or(0));

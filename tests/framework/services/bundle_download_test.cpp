@@ -111,6 +111,16 @@ TEST_F(BundleDownload, AStalledDownloadIsAbortedAfter35Seconds) {
   EXPECT_EQ(TakeErrors("Load error: Timeout."), 1);
 }
 
+TEST_F(BundleDownload, ADownloadThatTricklesIsAbortedAsOneThatStalls) {
+  server.Answer(PathOf("toys"), {.body = Edition(1), .fault = Fault::Trickles});
+  const auto load = MakeLoad(1);
+  load->AllowRestartAfterError(false).LoadAsync();
+  ASSERT_TRUE(RunOnlineUntil([&] { return load->Progress() > 0.f; }));
+  EXPECT_TRUE(RunOnlineUntil([&] { return load->IsDone(); }, 40.f));
+  EXPECT_THAT(answers, ElementsAre("none"));
+  EXPECT_EQ(TakeErrors("Load error: Timeout."), 1);
+}
+
 TEST_F(BundleDownload, ALoadThatDoesNotWaitForTheNetworkCountsFailuresTwiceAndSkipsWhenOffline) {
   server.Answer(PathOf("toys"), {.status = 503});
   EXPECT_EQ(Finish(MakeLoad(1)->SetWaitNetworkReachable(false)), "none");

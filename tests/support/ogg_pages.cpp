@@ -31,6 +31,20 @@ void PutLittleEndian(std::string& bytes, std::uint64_t value, std::size_t size) 
 
 }  // namespace
 
+std::string WithWrappingComment(std::string_view ogg) {
+  constexpr std::size_t kCommentPacket = 1;
+  std::vector<Packet> packets = Read(ogg);
+  if (packets.size() <= kCommentPacket) return {};
+  std::string& comment = packets[kCommentPacket].bytes;
+  comment = "\3vorbis";
+  PutLittleEndian(comment, 5, 4);
+  comment += "drivo";
+  PutLittleEndian(comment, 64, 4);
+  PutLittleEndian(comment, 0xFFFFFFFE, 4);
+  comment += '\1';
+  return Write(packets);
+}
+
 std::uint32_t Checksum(std::string_view page) {
   static constexpr auto kRemainders = [] {
     constexpr std::uint32_t polynomial = 0x04C11DB7;

@@ -25,6 +25,10 @@ std::vector<Packet> Read(std::string_view ogg);
 /// Each packet starts a page of its own, so the headers stand where a decoder looks for them.
 std::string Write(const std::vector<Packet>& packets, std::uint32_t serial = 1);
 
+/// The recording `ogg` with a comment header whose first comment says it is 4 GiB less 2 bytes long, so that its
+/// length wraps round to -2 in a decoder that holds it in an int. The pages stay intact.
+std::string WithWrappingComment(std::string_view ogg);
+
 /// Of a whole page, as if its own checksum field were zero.
 std::uint32_t Checksum(std::string_view page);
 

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::string_view kClipExtension = ".ogg";
 
+/// How the log names a file in a bundle.
+std::string OriginOf(std::string_view bundle, std::string_view path) { return fmt::format("{}/{}", bundle, path); }
+
 }  // namespace
 
 Hash128 AssetBundleManifest::GetAssetBundleHash(std::string_view name) const {
@@ -19,7 +22,12 @@ Hash128 AssetBundleManifest::GetAssetBundleHash(std::string_view name) const {
 
 BundlePtr AssetBundle::FromArchive(std::string name, std::string_view archive) {
   auto files = Platform::Zip::Unpack(archive, kLargestBytes);
-  return files ? std::make_shared<AssetBundle>(std::move(name), std::move(*files)) : nullptr;
+  if (!files) return nullptr;
+  // A sound that cannot be decoded damages the archive as a wrong checksum does, so that it is neither kept nor used.
+  for (const auto& [path, bytes] : *files) {
+    if (path.ends_with(kClipExtension) && !AudioClip::FromBytes(path, bytes, OriginOf(name, path))) return nullptr;
+  }
+  return std::make_shared<AssetBundle>(std::move(name), std::move(*files));
 }
 
 const std::string* AssetBundle::Find(std::string_view name, std::string_view extension) const {
@@ -40,7 +48,7 @@ Sprite AssetBundle::LoadAsset(std::string_view name) const {
 template <>
 AudioClipPtr AssetBundle::LoadAsset(std::string_view name) const {
   const std::string* bytes = Find(name, kClipExtension);
-  return bytes ? AudioClip::FromBytes(std::string(name), *bytes) : nullptr;
+  return bytes ? AudioClip::FromBytes(std::string(name), *bytes, OriginOf(_name, name)) : nullptr;
 }
 
 template <>
@@ -65,7 +73,7 @@ std::vector<AudioClipPtr> AssetBundle::LoadAllClips() const {
   for (const auto& [path, bytes] : _files) {
     if (!path.ends_with(kClipExtension)) continue;
     const std::string name = TextUtils::FileName(path.substr(0, path.size() - kClipExtension.size()));
-    if (AudioClipPtr clip = AudioClip::FromBytes(name, bytes)) clips.push_back(std::move(clip));
+    if (AudioClipPtr clip = AudioClip::FromBytes(name, bytes, OriginOf(_name, path))) clips.push_back(std::move(clip));
   }
   return clips;
 }

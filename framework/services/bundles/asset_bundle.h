@@ -43,7 +43,7 @@ class AssetBundle {
   /// Also the most that a download may be.
   static constexpr std::uint64_t kLargestBytes = 64u << 20;
 
-  /// Null when the archive is damaged or too large.
+  /// Null when the archive is damaged or too large, or holds a sound that cannot be decoded.
   static BundlePtr FromArchive(std::string name, std::string_view archive);
 
   AssetBundle(std::string name, Platform::Zip::Entries files) : _name(std::move(name)), _files(std::move(files)) {}

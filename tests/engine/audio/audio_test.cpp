@@ -250,8 +250,7 @@ TEST(AudioClip, ACraftedRecordingWithIntactPagesIsMissingOrPlaysWhatItCan) {
 
 TEST(AudioClip, OneThatFailsToDecodeWhilePlayingIsNamedOnceAndSilent) {
   SoundOutput output(SoundOutput::Kind::Loopback);
-  const std::string crafted = Crafted(CraftedCases()[0].craft);
-  RecordTones();
+  const std::string crafted = OggPages::WithWrappingComment(RecordTones());
   LogCapture log;
   const AudioClipPtr clip = AudioClip::Load("Sounds/Tones");
   ASSERT_NE(clip, nullptr);

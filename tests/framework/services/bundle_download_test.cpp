@@ -1,6 +1,7 @@
 #include "framework/core/interface/views/warning_panel.h"
 #include "framework/services/bundles/bundle_cache.h"
 #include "tests/framework/services/bundles_fixture.h"
+#include "tests/support/ogg_pages.h"
 
 namespace {
 
@@ -13,10 +14,16 @@ using testing::IsEmpty;
 
 class BundleDownload : public BundlesTest {
  protected:
-  /// An archive that says which edition it is.
-  static std::string Edition(int number) {
-    return Platform::Zip::Pack(
-        {{"Edition.json", fmt::format(R"({{"bundles": [{{"name": "{}", "hash": "{:032}"}}]}})", number, 0)}});
+  /// The files of an archive that says which edition it is.
+  static Platform::Zip::Entries EditionFiles(int number) {
+    return {{"Edition.json", fmt::format(R"({{"bundles": [{{"name": "{}", "hash": "{:032}"}}]}})", number, 0)}};
+  }
+  static std::string Edition(int number) { return Platform::Zip::Pack(EditionFiles(number)); }
+  /// With a voice whose pages are intact and whose comment header is hostile.
+  static std::string EditionWithCraftedVoice(int number) {
+    Platform::Zip::Entries files = EditionFiles(number);
+    files["Voices/hello.ogg"] = OggPages::WithWrappingComment(Recording(0.5f));
+    return Platform::Zip::Pack(files);
   }
 
   std::shared_ptr<LoadAssetBundle> MakeLoad(std::uint32_t version, std::string url = {}) {
@@ -74,6 +81,7 @@ TEST_F(BundleDownload, ABadDownloadUsesUpItsAttemptsAndLeavesTheCachedCopyInUse)
       {{.body = corrupt}, "Bundle is Null|Code:200"},
       {{.body = Platform::Zip::Pack({{"../escape", "x"}})}, "Bundle is Null|Code:200"},
       {{.body = Platform::Zip::Pack({{"bomb", std::string(AssetBundle::kLargestBytes + 1, '\0')}})}, "Bundle is Null"},
+      {{.body = EditionWithCraftedVoice(2)}, "Bundle is Null|Code:200"},
   };
   server.Serve(PathOf("toys"), Edition(1));
   ASSERT_EQ(Load(1), "1");
@@ -86,6 +94,17 @@ TEST_F(BundleDownload, ABadDownloadUsesUpItsAttemptsAndLeavesTheCachedCopyInUse)
     EXPECT_THAT(reports, testing::Contains(HasSubstr(error)).Times(1));
     EXPECT_FALSE(MakeLoad(2)->IsCached());
   }
+  EXPECT_EQ(TakeErrors("The sound toys/Voices/hello.ogg is damaged"), 4);
+}
+
+TEST_F(BundleDownload, ACachedCopyWithASoundThatCannotBeDecodedIsDeletedAndFetchedAgain) {
+  ASSERT_TRUE(BundleCache::Store("toys", Hash128::OfVersion(1), EditionWithCraftedVoice(1)));
+  server.Serve(PathOf("toys"), Edition(2));
+  EXPECT_EQ(Load(1), "2");
+  EXPECT_EQ(TakeErrors("The sound toys/Voices/hello.ogg is damaged"), 1);
+  EXPECT_THAT(log.warnings, Mentions("The cached copy of " + server.Url(PathOf("toys")) + " is damaged"));
+  EXPECT_EQ(Load(1), "2") << "the next start finds the copy that was fetched";
+  EXPECT_EQ(RequestsFor("toys"), 1);
 }
 
 TEST_F(BundleDownload, AnUntrustedOrVanishedServerGivesNoBundle) {

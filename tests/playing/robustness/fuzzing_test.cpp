@@ -16,6 +16,7 @@
 #include "tests/playing/robustness/saved_cars.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/ogg_pages.h"
 
 namespace {
 
@@ -149,6 +150,34 @@ TEST(Fuzzing, BundlesAndWhatIsInThem) {
       changed[name] = input;
       return open(std::make_shared<AssetBundle>("a", changed));
     });
+  }
+}
+
+// The decoder checks the pages' checksums, so the damage is done inside intact pages.
+TEST(Fuzzing, SoundsWithIntactPagesAndDamagedPackets) {
+  const std::vector<OggPages::Packet> good = OggPages::Read(Resources::Read("Sounds/NonLanguage/click").value());
+  ASSERT_GT(good.size(), 3u);
+  /// How many samples the recording gives, when it can be decoded at all.
+  const auto decode = [](const std::vector<OggPages::Packet>& packets) -> std::optional<std::size_t> {
+    const AudioClipPtr clip = AudioClip::FromBytes("click", OggPages::Write(packets));
+    if (!clip) return std::nullopt;
+    std::array<std::int16_t, 4096> samples;
+    const std::unique_ptr<Platform::SoundStream> stream = clip->Open(0);
+    std::size_t total = 0;
+    for (std::size_t read = 1; read > 0 && total < 4u * clip->Samples(); total += read) read = stream->Read(samples);
+    EXPECT_LT(total, 4u * clip->Samples()) << "it ends";
+    return total;
+  };
+
+  const LogCapture quiet;
+  ASSERT_GT(decode(good).value_or(0), 0u);
+  static RandomStream chance(2);
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<OggPages::Packet> packets = good;
+    // Half the time a header, where the sizes of what follows are declared.
+    const int hit = chance.Range(0, 2) == 0 ? chance.Range(0, 3) : chance.Range(0, static_cast<int>(packets.size()));
+    packets[hit].bytes = Damaged(packets[hit].bytes);
+    ASSERT_NO_THROW(decode(packets)) << "packet " << hit << ": " << testing::PrintToString(packets[hit].bytes);
   }
 }
 

@@ -7,7 +7,10 @@
 #include "framework/services/audio/audio_controller_base.h"
 #include "framework/services/bundles/bundles_manager.h"
 #include "platform/calendar.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "tests/support/local_server.h"
+#include "tests/support/ogg_pages.h"
 #include "tools/playtest/scenario.h"
 
 namespace {
@@ -101,6 +104,53 @@ void AsksInVainAndSpeaksOn(Player& child) {
   child.ExpectError("Load error: ");
   HearsEdition(child, Edition::Second);
 }
+
+/// Every run here plays with the sound on, so that the voices are decoded as a child would hear them.
+void HearTheMix(Player::Setup& setup) {
+  if (setup.mixFile.empty()) setup.mixFile = Platform::Folders::Cache() + "/mix.wav";
+}
+
+/// Replaces the cached English voices with a copy in which every recording has intact pages and a hostile header.
+void CraftTheCachedVoices() {
+  Platform::Zip::Entries voices = Bake::CollectSoundBundles(Resources::Folder()).at("english.locale");
+  for (auto& [path, bytes] : voices) bytes = OggPages::WithWrappingComment(bytes);
+  const std::string folder = Platform::Folders::Cache() + "/Bundles/english.locale.versions";
+  for (const std::string& version : Platform::Files::List(folder)) {
+    Platform::Files::Write(folder + "/" + version, Platform::Zip::Pack(voices));
+  }
+}
+
+const Scenario craftedVoice("bundles-crafted-voice", {{.prepare =
+                                                           [](Player::Setup& setup) {
+                                                             HearTheMix(setup);
+                                                             Serve(Edition::First);
+                                                           },
+                                                       .play = DownloadsTheVoices,
+                                                       .hasOwnServer = true},
+                                                      {.prepare =
+                                                           [](Player::Setup& setup) {
+                                                             HearTheMix(setup);
+                                                             Serve(Edition::First);
+                                                             CraftTheCachedVoices();
+                                                           },
+                                                       .play =
+                                                           [](Player& child) {
+                                                             child.ExpectError("The sound english.locale/");
+                                                             HearsEdition(child, Edition::First);
+                                                             ExpectDownloads(child, {"english.locale"});
+                                                           },
+                                                       .hasOwnServer = true},
+                                                      {.prepare =
+                                                           [](Player::Setup& setup) {
+                                                             HearTheMix(setup);
+                                                             Serve(Edition::First);
+                                                           },
+                                                       .play =
+                                                           [](Player& child) {
+                                                             HearsEdition(child, Edition::First);
+                                                             ExpectDownloads(child, {});
+                                                           },
+                                                       .hasOwnServer = true}});
 
 const Scenario bundles(
     "bundles",

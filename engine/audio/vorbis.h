@@ -14,7 +14,7 @@ namespace Vorbis {
 
 /// None for what is not one whole mono or stereo recording whose headers the decoder accepts.
 std::optional<AudioClip::Shape> ShapeOf(std::string_view bytes);
-/// The same, reading only the headers and the end of the file.
+/// The same from a file, of which it reads little more than the headers and the last page.
 std::optional<AudioClip::Shape> ShapeOfFile(const std::string& path);
 
 /// Fetches a recording's bytes. It is called on the sound output's thread.

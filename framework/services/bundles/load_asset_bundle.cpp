@@ -19,7 +19,7 @@ using Platform::HttpRequest;
 
 /// For connecting and for the first response.
 constexpr float kRequestTimeoutSeconds = 30.f;
-/// For the whole download. The largest bundle, of 4 MB, still comes whole over a line of 110 kbit/s.
+/// For the whole download. A bundle of 4 MB, larger than any the game has, still comes whole over 112 kbit/s.
 constexpr float kLongestDownloadSeconds = 300.f;
 /// A download that brings less than this in that time has stalled, since a trickle holds the game up as silence does.
 constexpr double kStallSeconds = 35.0;

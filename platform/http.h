@@ -20,8 +20,8 @@ class HttpRequest {
     /// For connecting and for the first response, in real time. A body that stalls is the caller's to abort.
     float timeoutSeconds = 30.f;
     /// For the whole request, in real time, so that a server cannot hold it for ever by sending a byte now and then;
-    /// 0 for no bound.
-    float wholeSeconds = 0.f;
+    /// 0 for no bound. Pages and tables are small: a download that is larger says how long it may take.
+    float wholeSeconds = 60.f;
     std::uint64_t maxBytes = 256u << 20;
   };
 

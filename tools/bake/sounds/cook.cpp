@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr double kEffectDecibels = -22.0;
+// Silence before and after a line of speech, so that no word is cut when a stream starts late or stops early.
+constexpr double kLeadInSeconds = 0.04;
+constexpr double kTailSeconds = 0.06;
 
 /// One sound in the making.
 class Kitchen {
@@ -60,6 +63,7 @@ class Kitchen {
       _wave = Sox(AsInput(), _afterEffects);
     }
     _loopSeconds ? _wave.FoldIntoLoop(*_loopSeconds) : _wave.Trim();
+    if (_speaks) _wave.Pad(kLeadInSeconds, kTailSeconds);
     _wave.Level(_decibels);
     const Path ogg = _folder / "sound.ogg";
     RunProgram(Words{"sox", "-R", "-V1"} + AsInput() + Words{"-C", "4", "--comment", "", ogg});
@@ -87,6 +91,7 @@ class Kitchen {
 
   void Speak(const Words& command) {
     RunProgram(command);
+    _speaks = true;
     _wave.Mix(Sox({_wav}, SplitWords("gain -6 silence 1 0.01 0.2%")), 0.0, 0.0);
   }
 
@@ -105,6 +110,7 @@ class Kitchen {
   Score _score;
   Words _afterEffects;
   std::optional<double> _loopSeconds;
+  bool _speaks = false;
   double _decibels = kEffectDecibels;
 };
 

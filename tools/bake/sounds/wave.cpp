@@ -48,6 +48,11 @@ void Wave::Trim() {
     samples.rbegin()[index] *= static_cast<float>(index) / static_cast<float>(fall);
 }
 
+void Wave::Pad(double leadSeconds, double tailSeconds) {
+  samples.insert(samples.begin(), IndexAt(leadSeconds), 0.f);
+  samples.resize(samples.size() + IndexAt(tailSeconds));
+}
+
 void Wave::Level(double decibels) {
   const size_t window = IndexAt(1.0 / 3.0);
   double energy = 0.0;

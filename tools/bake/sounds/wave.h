@@ -16,6 +16,8 @@ struct Wave {
   void FoldIntoLoop(double seconds);
   /// Cuts the silence off the end and rounds off both edges.
   void Trim();
+  /// Adds silence before and after.
+  void Pad(double leadSeconds, double tailSeconds);
   /// Brings the loudest third of a second to `decibels` below full scale, or less where a peak would be too high.
   void Level(double decibels);
 

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <span>
+
 #include "tools/bake/sounds/score.h"
 #include "tools/bake/sounds/wave.h"
 
@@ -60,6 +63,25 @@ TEST(Wave, ALoopsTailSoundsOverItsStart) {
   Wave wave{1, {1.f, 2.f, 3.f, 0.5f}};
   wave.FoldIntoLoop(3.0 / Wave::kRate);
   EXPECT_THAT(wave.samples, ElementsAre(1.5f, 2.f, 3.f));
+}
+
+TEST(Wave, ALoopOfSoundsTurnsToStartWhereItIsQuietest) {
+  // Stereo, with the right channel at half the left, quiet only around frame 1200.
+  constexpr int kFrames = 4410;
+  Wave wave{2, {}};
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const float left = std::min(1.f, static_cast<float>(std::abs(frame - 1200)) / 300.f) * (frame % 2 ? 1.f : -1.f);
+    wave.samples.insert(wave.samples.end(), {left, left / 2});
+  }
+  const std::vector<float> before = wave.samples;
+  wave.StartWhereQuietest();
+  ASSERT_EQ(wave.samples.size(), before.size());
+  EXPECT_LT(std::abs(wave.samples[0]), 0.01f);
+  const auto start = std::ranges::search(before, std::span(wave.samples).first(4)).begin() - before.begin();
+  EXPECT_EQ(start % 2, 0) << "the channels change places";
+  std::vector<float> turned = before;
+  std::ranges::rotate(turned, turned.begin() + start);
+  EXPECT_EQ(turned, wave.samples);
 }
 
 }  // namespace

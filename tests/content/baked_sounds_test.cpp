@@ -47,4 +47,28 @@ TEST(BakedSounds, EveryLineOfSpeechStartsAndEndsInQuiet) {
   }
 }
 
+/// How sharply the sound bends at `index`, going round.
+float BendAt(const std::vector<float>& samples, std::size_t index) {
+  const std::size_t size = samples.size();
+  return std::abs(samples[(index + size - 1) % size] - 2.f * samples[index % size] + samples[(index + 1) % size]);
+}
+
+// The loops of tones, where a step at the join is heard; in a loop of noise the coder's own roughness at a file's
+// edges is lost in the noise. The join may bend no more sharply than the sound does in the 10 ms on either side.
+TEST(BakedSounds, ALoopGoesOverItsJoinAsSmoothlyAsAroundIt) {
+  for (const char* name :
+       {"alien_ray_sound", "ufo_ambient", "siren", "police_siren_long", "police_siren_loop", "coin_counter"}) {
+    const AudioClipPtr clip = AudioClip::Load(std::string("Sounds/NonLanguage/") + name);
+    ASSERT_TRUE(clip) << name;
+    const std::vector<float> samples = Decoded(*clip);
+    const auto around = static_cast<std::size_t>(clip->Frequency() / 100);
+    float roughest = 0.f;
+    for (std::size_t index = 2; index < around; ++index)
+      roughest = std::max({roughest, BendAt(samples, index), BendAt(samples, samples.size() - 1 - index)});
+    // What the coder adds at the edges stays 40 dB under the peak, where the sound itself hides it.
+    EXPECT_LE(std::max(BendAt(samples, 0), BendAt(samples, samples.size() - 1)), roughest + PeakOf(samples) / 100.f)
+        << name;
+  }
+}
+
 }  // namespace

@@ -62,7 +62,13 @@ class Kitchen {
       _wave.Level(kEffectDecibels);
       _wave = Sox(AsInput(), _afterEffects);
     }
-    _loopSeconds ? _wave.FoldIntoLoop(*_loopSeconds) : _wave.Trim();
+    if (_loopSeconds) {
+      _wave.FoldIntoLoop(*_loopSeconds);
+      // A tune starts at its beginning; a sound that only goes round may start anywhere.
+      if (_score.Parts().empty()) _wave.StartWhereQuietest();
+    } else {
+      _wave.Trim();
+    }
     if (_speaks) _wave.Pad(kLeadInSeconds, kTailSeconds);
     _wave.Level(_decibels);
     const Path ogg = _folder / "sound.ogg";

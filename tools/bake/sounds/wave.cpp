@@ -36,6 +36,26 @@ void Wave::FoldIntoLoop(double seconds) {
   samples.resize(length);
 }
 
+void Wave::StartWhereQuietest() {
+  const size_t window = std::min(IndexAt(0.005), samples.size());
+  const auto energyAt = [this](size_t index) { return std::pow(samples[index % samples.size()], 2); };
+  double energy = 0.0;
+  for (size_t index = 0; index < window; ++index) energy += energyAt(index);
+  double least = energy;
+  size_t quietest = 0;
+  for (size_t start = 0; start < samples.size(); start += static_cast<size_t>(channels)) {
+    if (energy < least) {
+      least = energy;
+      quietest = start;
+    }
+    for (size_t index = start; index < start + static_cast<size_t>(channels); ++index)
+      energy += energyAt(index + window) - energyAt(index);
+  }
+  // The middle of the quietest window becomes the join.
+  const size_t middle = (quietest + window / 2) / static_cast<size_t>(channels) * static_cast<size_t>(channels);
+  std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(middle % samples.size()), samples.end());
+}
+
 void Wave::Trim() {
   const auto silence = static_cast<float>(Peak(samples) * Gain(-44.0));
   while (std::abs(samples.back()) < silence) samples.pop_back();

@@ -10,7 +10,9 @@ namespace Bake {
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
-constexpr double kEffectDecibels = -22.0;
+constexpr double kEffectDecibels = -15.0;
+// What a layer is brought to before the effects of the whole, so that they work on the same level whatever it is.
+constexpr double kProcessingDecibels = -22.0;
 // Silence before and after a line of speech, so that no word is cut when a stream starts late or stops early.
 constexpr double kLeadInSeconds = 0.04;
 constexpr double kTailSeconds = 0.06;
@@ -59,7 +61,7 @@ class Kitchen {
   std::string Serve() {
     if (!_score.Parts().empty()) PlayScore();
     if (!_afterEffects.empty()) {
-      _wave.Level(kEffectDecibels);
+      _wave.Level(kProcessingDecibels);
       _wave = Sox(AsInput(), _afterEffects);
     }
     if (_loopSeconds) {

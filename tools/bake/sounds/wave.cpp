@@ -7,8 +7,9 @@
 namespace Bake {
 namespace {
 
-// Leaves room for a voice, a tune and an effect to sound together.
-constexpr double kHighestPeak = 0.5;
+// 1 dB under full scale. The groups' volumes and the middle of two speakers leave room under it for a tune and an
+// effect to sound with a voice.
+constexpr double kHighestPeak = 0.89;
 
 double Gain(double decibels) { return std::pow(10.0, decibels / 20.0); }
 

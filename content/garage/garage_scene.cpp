@@ -43,6 +43,25 @@ SpriteRenderer& AddShadow(GameObject& car, Vec3 carSize) {
   return renderer;
 }
 
+/// Puts the camera where it comes to rest before the saved car as soon as the saves are read, so that it does not sweep
+/// in from another bay.
+class OpeningShot final : public Component {
+ public:
+  struct Setup {
+    Ref<CarSaveController> saves;
+    CarController::CarType service;
+  };
+  explicit OpeningShot(Setup setup) : _setup(setup) {}
+
+ private:
+  void Awake() override {
+    const Transform& aim = *_setup.saves->GetOfType(_setup.service)->stand.target;
+    transform.SetPosition(aim.TransformPoint(kCameraPlace - kCameraAim)).LookAt(aim.Position());
+  }
+
+  Setup _setup;
+};
+
 CarModel& ExhibitCar(GameObject& hall, const Cars::GarageCar& design, int bayIndex) {
   GameObject& bay = hall.CreateChild("Bay", Hall::BayPlace(bayIndex));
   GameObject& car = Cars::AddGarageCar(Hall::AddTurntable(bay, design.type), design);
@@ -86,12 +105,13 @@ void BuildGarageScene() {
   // The start panel of the city's mission board is the only way in, so the way back leads there.
   controller.Add<Lumo::SwitchBackToScene>(Lumo::SwitchBackToScene::Setup{.target_scene = Lumo::Scenes::Game});
 
-  AddShowroomCamera(kCameraPlace, kCameraAim, 32.f)
-      .Add<ShopGarage::CameraController>(ShopGarage::CameraController::Setup{.garageController = garage,
-                                                                             .distance = kCameraPlace.z,
-                                                                             .height = kCameraPlace.y - kCameraAim.y,
-                                                                             .rotationDamping = 1.5f,
-                                                                             .smoothRotation = true});
+  GameObject& camera = AddShowroomCamera(kCameraPlace, kCameraAim, 32.f);
+  camera.Add<OpeningShot>(OpeningShot::Setup{saves, service});
+  camera.Add<ShopGarage::CameraController>(ShopGarage::CameraController::Setup{.garageController = garage,
+                                                                               .distance = kCameraPlace.z,
+                                                                               .height = kCameraPlace.y - kCameraAim.y,
+                                                                               .rotationDamping = 1.5f,
+                                                                               .smoothRotation = true});
 }
 
 }  // namespace Content

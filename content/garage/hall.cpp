@@ -19,6 +19,8 @@ constexpr float kWallHeight = 9.f;
 constexpr float kWainscotHeight = 1.2f;
 /// Bays without a car at each end, so that no screen sees past the room.
 constexpr int kSpareBays = 2;
+/// From the middle of a bay: behind the car's tail and well inside the arrows beside it, on a tablet too.
+constexpr Vec3 kAdmirerPlace{-3.f, 0.f, -2.4f};
 
 struct Livery {
   Color main;
@@ -154,7 +156,7 @@ void Furnish(GameObject& hall, CarType service, int bayCount) {
   constexpr std::array kCheers{"wave", "clap", "cheer"};
   for (std::size_t index = 0; std::cmp_less(index, bayCount); ++index) {
     const Vec3 bay = BayPlace(static_cast<int>(index));
-    GameObject& admirer = hall.CreateChild("Admirer", bay + Vec3(-3.5f, 0.f, -1.2f));
+    GameObject& admirer = hall.CreateChild("Admirer", bay + kAdmirerPlace);
     admirer.Add<Admirer>(bay.x);
     Figures::MakeFigure(admirer,
                         {.skin = index == 0 ? LiveryOf(service).driver : kAdmirers[(index - 1) % kAdmirers.size()],

@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "content/garage/padlock.h"
 #include "content/models/cars/cars.h"
+#include "engine/animation/skeleton_renderer.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pixmap.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "framework/services/audio/audio_controller_base.h"
@@ -17,6 +22,7 @@
 #include "platform/preferences.h"
 #include "tools/playtest/skills/menu.h"
 #include "tools/playtest/skills/missions.h"
+#include "tools/playtest/skills/screens.h"
 
 namespace {
 
@@ -117,6 +123,65 @@ TEST_F(Garage, ALaterVisitBringsInTheTaxisOneByOneTheSavedOneLarger) {
     EXPECT_FLOAT_EQ(scaleOf(index), items[index]->Car() == Controller().CurrentCar() ? 1.1f : 1.f) << index;
   }
 }
+
+TEST_F(Garage, TheCameraOpensOnTheSavedCarWithoutSweepingInFromAnother) {
+  Enter(MissionType::Police);
+  ChooseCar(child, "PoliceCar4");
+  Lumo::SceneLoader::SwitchToScene(Lumo::Scenes::MainMenu);
+  child.WaitForScene("MainMenu");
+
+  std::vector<Vec3> places;
+  child.EveryFrame([&places] {
+    if (GarageController::Instance && Camera::Main()) places.push_back(Camera::Main()->transform.Position());
+    return true;
+  });
+  Enter(MissionType::Police);
+  WaitForGarage(child);
+  child.Wait(2.f);
+  ASSERT_EQ(Controller().CurrentCar()->ItemName, "PoliceCar4");
+  const Vec3 rest = Camera::Main()->transform.Position();
+  ASSERT_FALSE(places.empty());
+  EXPECT_LT(std::ranges::max(places | std::views::transform([rest](Vec3 place) { return Distance(place, rest); })),
+            0.1f);
+}
+
+struct Hall {
+  MissionType mission;
+  CarController::CarType cars;
+};
+
+class EveryHall : public Garage, public testing::WithParamInterface<Hall> {};
+
+TEST_P(EveryHall, TheArrowsLeaveTheFigureBesideEachCarInViewOnEveryScreen) {
+  Enter(GetParam().mission);
+  WaitForGarage(child);
+  for (const Platform::PixelSize screen : {Platform::PixelSize{1024, 768}, {1280, 720}, {1600, 720}}) {
+    child.Resize(screen);
+    for (const Ref<CarModel> car : Controller().GetAllCarsOfType(GetParam().cars)) {
+      Controller().OnFocused(*car, true);
+      child.Wait(2.f);
+      std::vector<Ref<SkeletonRenderer>> figures = FindComponents<SkeletonRenderer>();
+      std::erase_if(figures, [&car](Ref<SkeletonRenderer> figure) {
+        return figure->gameObject.Name() != "Admirer" ||
+               std::abs(figure->transform.Position().x - car->transform.Position().x) > 4.5f;
+      });
+      ASSERT_EQ(figures.size(), 1u) << car->ItemName;
+      const Rect seen = OnScreen(*figures.front());
+      const std::string where =
+          fmt::format("{} at {}x{}, the figure at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", car->ItemName, screen.width,
+                      screen.height, seen.position.x, seen.position.y, seen.Max().x, seen.Max().y);
+      EXPECT_TRUE(seen.position.x >= 0.f && seen.Max().x <= Screen::Size().x) << where;
+      for (const char* arrow : {"Previous", "Next"}) {
+        EXPECT_FALSE(Overlap(seen, OnScreen(*Player::Find(arrow)))) << arrow << " covers the figure by " << where;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryHall,
+                         testing::Values(Hall{MissionType::Taxi, CarController::CarType::Taxi},
+                                         Hall{MissionType::Police, CarController::CarType::Police},
+                                         Hall{MissionType::FireFight, CarController::CarType::FireFight}));
 
 TEST_F(Garage, APadlockSoundsGlowsBurstsAndTidiesUp) {
   Enter(MissionType::Taxi);

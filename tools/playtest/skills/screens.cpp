@@ -1,7 +1,46 @@
 #include "tools/playtest/skills/screens.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/quad_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/world_bend.h"
 #include "engine/ui/selectable.h"
+
+Rect OnScreen(GameObject& object) {
+  const RectTransform& rect = RectTransform::Of(object);
+  const Rect local = rect.LocalRect();
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec2& corner :
+       {local.position, local.Max(), Vec2(local.position.x, local.Max().y), Vec2(local.Max().x, local.position.y)}) {
+    const Vec2 point(rect.transform.TransformPoint(Vec3(corner, 0.f)));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return {low, high - low};
+}
+
+Rect OnScreen(const QuadRenderer& renderer) {
+  QuadList quads;
+  renderer.FillQuads(quads);
+  const Bend bend = WorldBend::Current();
+  const Camera& camera = *Camera::Main();
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Quad& quad : quads.Quads()) {
+    for (const QuadVertex& corner : quad) {
+      const Vec3 point = renderer.transform.TransformPoint(corner.position);
+      const Vec2 seen(camera.WorldToScreenPoint(point - kUp * (renderer.style.inWorld ? bend.Drop(point) : 0.f)));
+      low = glm::min(low, seen);
+      high = glm::max(high, seen);
+    }
+  }
+  return {low, high - low};
+}
+
+bool Overlap(const Rect& first, const Rect& second) {
+  return glm::all(glm::lessThan(first.position, second.Max())) && glm::all(glm::lessThan(second.position, first.Max()));
+}
 
 namespace {
 
@@ -18,21 +57,6 @@ struct Shape {
 
 constexpr std::array kShapes{Shape{{1024, 768}, "4x3"}, Shape{{1600, 720}, "20x9"}, Shape{{1280, 720}, "16x9"}};
 
-/// In screen pixels, around the rectangle however it is turned.
-Rect OnScreen(GameObject& object) {
-  const RectTransform& rect = RectTransform::Of(object);
-  const Rect local = rect.LocalRect();
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
-  for (const Vec2& corner :
-       {local.position, local.Max(), Vec2(local.position.x, local.Max().y), Vec2(local.Max().x, local.position.y)}) {
-    const Vec2 point(rect.transform.TransformPoint(Vec3(corner, 0.f)));
-    low = glm::min(low, point);
-    high = glm::max(high, point);
-  }
-  return {low, high - low};
-}
-
 bool IsOnScreen(const Rect& rect) {
   return glm::all(glm::greaterThanEqual(rect.position, Vec2(-kEdgePixels))) &&
          glm::all(glm::lessThanEqual(rect.Max(), Screen::Size() + kEdgePixels));
@@ -40,10 +64,6 @@ bool IsOnScreen(const Rect& rect) {
 
 Rect Inset(const Rect& rect) {
   return {rect.position + rect.size * kRoundedCorner, rect.size * (1.f - 2.f * kRoundedCorner)};
-}
-
-bool Overlap(const Rect& first, const Rect& second) {
-  return glm::all(glm::lessThan(first.position, second.Max())) && glm::all(glm::lessThan(second.position, first.Max()));
 }
 
 std::string Describe(const Rect& rect) {

@@ -3,7 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/shapes.h"
 #include "tools/playtest/player.h"
+
+class QuadRenderer;
 
 struct Layout {
   /// Buttons that a child must find: on the screen, within reach, and at least 15 % of its height.
@@ -16,3 +19,10 @@ struct Layout {
 /// button within reach lies on the screen, clear of the others, and `layout` holds. Each shape gets a picture, named
 /// after `name` and the shape.
 void LookInEveryShape(Player& child, std::string_view name, const Layout& layout = {});
+
+/// In screen pixels, around an interface object however it is turned.
+Rect OnScreen(GameObject& object);
+/// In screen pixels, around the quads that a renderer paints in the world, as the main camera sees them through the
+/// bend.
+Rect OnScreen(const QuadRenderer& renderer);
+bool Overlap(const Rect& first, const Rect& second);

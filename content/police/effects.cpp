@@ -115,10 +115,10 @@ Setup Splashes() {
                      .mesh = Ball()});
 }
 
-Setup CameraFlashes() {
-  return Once(3.f, {.rate = 5.f,
+Setup CameraFlashes(float length) {
+  return Once(3.f, {.rate = 2.5f,
                     .shape = ParticleSystem::Shape::Box,
-                    .boxSize = {8.f, 0.3f, 0.3f},
+                    .boxSize = {length, 0.3f, 0.3f},
                     .lifetime = 0.25f,
                     .speed = 0.f,
                     .size = {0.9f, 1.3f},

@@ -15,7 +15,7 @@ ParticleSystem::Setup Exhaust();
 /// It comes down about four units away.
 ParticleSystem::Setup WaterJet(float seconds, float yaw);
 ParticleSystem::Setup Splashes();
-/// Along a row of photographers.
-ParticleSystem::Setup CameraFlashes();
+/// Along a row of photographers so long.
+ParticleSystem::Setup CameraFlashes(float length);
 
 }  // namespace Content::Police::Effects

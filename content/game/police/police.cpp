@@ -62,10 +62,10 @@ void BuildCutscenes(GameCast& cast) {
                                         .carStealCutSceneDirector = CarTheft(studio),
                                         .weaponedCarRaidCutScene = WaterAttackRaid(roadblock, cast.carSave),
                                         .stolenCarRaidCutScene = CarTheftRaid(roadblock, cast.carSave),
+                                        .cashReturnCutScene = CashReturn(studio, cast.carSave),
                                         .raidBlocker = roadblock.place.transform,
                                         .cutsceneCameraRef = studio.camera,
                                         .raidCamera = roadblock.camera};
-  setup.cashReturnCutScene = CashReturn(studio, cast.carSave, setup.blackCrowd);
   GameObject::Create("PoliceCutscenes").AddAs(cast.policeCutscenes, std::move(setup));
 }
 

@@ -126,7 +126,7 @@ Director& CarTheftRaid(const Venue& venue, Garage garage) {
 }
 
 // The officer brings the sacks back to the weeping clerk, and the press takes pictures.
-Director& CashReturn(const Venue& venue, Garage garage, std::vector<Ref<SkeletonAnimation>>& silhouettes) {
+Director& CashReturn(const Venue& venue, Garage garage) {
   Script script(venue, "CashReturn", 9.4f);
   AddModel(script.stage, BankStreet());
 
@@ -162,14 +162,17 @@ Director& CashReturn(const Venue& venue, Garage garage, std::vector<Ref<Skeleton
       .Effect(4.9f, Effects::Hearts(), clerk.Place() + kUp * 2.4f)
       .Sound(5.f, "money_sound");
 
-  float x = -5.2f;
-  for (const char* skin : {"CatPapa", "BunnySon", "BearMama", "FoxSon", "MouseMama", "DogPapa", "BunnyMama"}) {
-    Performer& reporter = script.Figure(skin, {x, -0.45f, -5.f}, x < -1.f ? Right : Left, x < -1.f ? "cheer" : "clap");
-    silhouettes.push_back(reporter.Appears(5.7f).figure);
-    x += 1.35f;
+  // The press gathers on the pavement on either side, clear of the car and of those whom it has come to see.
+  for (const auto& [skin, x, back] : {std::tuple("CatPapa", -8.9f, 0.3f),
+                                      {"BunnySon", -7.8f, 1.1f},
+                                      {"MouseMama", 5.9f, 1.2f},
+                                      {"DogPapa", 6.9f, 0.4f}}) {
+    script.Figure(skin, OnPavement(x, back), x < 0.f ? Right : Left, back > 0.5f ? "clap" : "cheer").Appears(5.7f);
   }
-  script.Shot({6.f, 9.4f}, {{-1.8f, 3.9f, -11.f}, {-1.6f, 2.f, 4.f}}, {{-0.8f, 4.5f, -14.5f}, {-0.6f, 2.4f, 4.f}})
-      .Effect(6.f, Effects::CameraFlashes(), {-1.f, 1.7f, -5.3f});
+  script.Shot({6.f, 9.4f}, {{-1.8f, 3.9f, -11.f}, {-1.6f, 2.f, 4.f}}, {{-0.8f, 4.5f, -14.5f}, {-0.6f, 2.4f, 4.f}});
+  for (const float x : {-8.35f, 6.4f}) {
+    script.Effect(6.f, Effects::CameraFlashes(1.6f), OnPavement(x, 0.3f) + kUp * 1.9f);
+  }
   for (const float flash : {6.2f, 6.9f, 7.4f, 8.2f}) script.Sound(flash, "photo_sound");
   Celebrate(script, officer, car, 6.2f);
   return script.Finish();

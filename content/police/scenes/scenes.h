@@ -18,8 +18,6 @@ Director& BankRobbery(const Venue& venue);
 // The raids bring their roadblock, but no road: the venue lies on the highway's centre line.
 Director& WaterAttackRaid(const Venue& venue, Ref<ShopGarage::CarSaveController> garage);
 Director& CarTheftRaid(const Venue& venue, Ref<ShopGarage::CarSaveController> garage);
-/// Adds its photographers to `silhouettes`.
-Director& CashReturn(const Venue& venue, Ref<ShopGarage::CarSaveController> garage,
-                     std::vector<Ref<SkeletonAnimation>>& silhouettes);
+Director& CashReturn(const Venue& venue, Ref<ShopGarage::CarSaveController> garage);
 
 }  // namespace Content::Police

@@ -1,9 +1,13 @@
 #include "content/figures/figures.h"
 #include "engine/animation/sequencer.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/animation/skeleton_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/driving/sound/audio_controller.h"
 #include "game/missions/police/police_guard_behaviour.h"
 #include "tests/playing/police/police_fixture.h"
+#include "tools/playtest/skills/screens.h"
 
 namespace {
 
@@ -73,6 +77,31 @@ TEST_F(PoliceCutScenes, AFinaleLeavesTheSoundAloneAndASkippedOneGivesThePeopleBa
     EXPECT_FALSE(finale->gameObject.ActiveSelf());
     EXPECT_TRUE(Player::Find("People/Crowd"));
   }
+}
+
+TEST_F(PoliceCutScenes, EveryoneAtTheCashReturnIsInColourAndStandsInThePictureRatherThanBeforeIt) {
+  // As the mission flow does, which flattens the world for it.
+  MissionsController::OnStartPlayStartPoliceCutScene();
+  scenes->StartRoutine(scenes->PlayFinishCutScene(Kind::MoneyGathering, 0.f));
+  child.Wait(0.1f);
+  const Ref<Director> finale = scenes->CurrentDirector();
+  ASSERT_TRUE(finale && finale->IsPlaying());
+  child.Wait(6.f);
+  const Camera& camera = *finale->transform.Parent()->gameObject.GetInChildren<Camera>();
+  int seen = 0;
+  for (int look = 0; look < 3; ++look, child.Wait(1.f)) {
+    for (const Ref<SkeletonAnimation> figure : finale->gameObject.GetAllInChildren<SkeletonAnimation>()) {
+      const std::string name = figure->transform.Parent()->gameObject.Name();
+      EXPECT_NE(figure->skeleton.color, Colors::kBlack) << name;
+      const Rect place = OnScreen(*figure->gameObject.Get<SkeletonRenderer>(), &camera);
+      if (!Overlap(place, {{}, Screen::Size()})) continue;
+      ++seen;
+      EXPECT_GT(camera.WorldToScreenPoint(figure->transform.Position()).y, 0.f) << name << " has its feet in view";
+      EXPECT_LT(place.size.y, Screen::Size().y / 3.f) << name << " is no giant before the camera";
+    }
+  }
+  // The clerk, the guard and the officer at least, at each look.
+  EXPECT_GE(seen, 3 * 3);
 }
 
 TEST_F(PoliceCutScenes, AGuardFidgetsUnlessHeIsPaused) {

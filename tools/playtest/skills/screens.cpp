@@ -20,17 +20,17 @@ Rect OnScreen(GameObject& object) {
   return {low, high - low};
 }
 
-Rect OnScreen(const QuadRenderer& renderer) {
+Rect OnScreen(const QuadRenderer& renderer, const Camera* camera) {
   QuadList quads;
   renderer.FillQuads(quads);
   const Bend bend = WorldBend::Current();
-  const Camera& camera = *Camera::Main();
+  const Camera& seer = camera ? *camera : *Camera::Main();
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
   for (const Quad& quad : quads.Quads()) {
     for (const QuadVertex& corner : quad) {
       const Vec3 point = renderer.transform.TransformPoint(corner.position);
-      const Vec2 seen(camera.WorldToScreenPoint(point - kUp * (renderer.style.inWorld ? bend.Drop(point) : 0.f)));
+      const Vec2 seen(seer.WorldToScreenPoint(point - kUp * (renderer.style.inWorld ? bend.Drop(point) : 0.f)));
       low = glm::min(low, seen);
       high = glm::max(high, seen);
     }

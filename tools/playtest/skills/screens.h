@@ -6,6 +6,7 @@
 #include "engine/math/shapes.h"
 #include "tools/playtest/player.h"
 
+class Camera;
 class QuadRenderer;
 
 struct Layout {
@@ -22,7 +23,7 @@ void LookInEveryShape(Player& child, std::string_view name, const Layout& layout
 
 /// In screen pixels, around an interface object however it is turned.
 Rect OnScreen(GameObject& object);
-/// In screen pixels, around the quads that a renderer paints in the world, as the main camera sees them through the
-/// bend.
-Rect OnScreen(const QuadRenderer& renderer);
+/// In screen pixels, around the quads that a renderer paints in the world, as a camera (the main one unless given) sees
+/// them through the bend.
+Rect OnScreen(const QuadRenderer& renderer, const Camera* camera = nullptr);
 bool Overlap(const Rect& first, const Rect& second);

@@ -36,20 +36,13 @@ Subject::Builder OnPlainRoad(Director& (*raid)(const Venue&, Ref<ShopGarage::Car
   });
 }
 
-Director& CashReturnBeforeThePress(const Venue& venue) {
-  std::vector<Ref<SkeletonAnimation>> press;
-  Director& director = CashReturn(venue, {}, press);
-  for (const Ref<SkeletonAnimation> figure : press) figure->skeleton.color = Colors::kBlack;
-  return director;
-}
-
 const std::array kScenes{
     Subject("police-water-attack", Play(WaterAttack)),
     Subject("police-car-theft", Play(CarTheft)),
     Subject("police-bank-robbery", Play(BankRobbery)),
     Subject("police-water-attack-raid", OnPlainRoad(WaterAttackRaid)),
     Subject("police-car-theft-raid", OnPlainRoad(CarTheftRaid)),
-    Subject("police-cash-return", Play(CashReturnBeforeThePress)),
+    Subject("police-cash-return", Play([](const Venue& venue) -> Director& { return CashReturn(venue, {}); })),
 };
 
 }  // namespace

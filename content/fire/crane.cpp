@@ -2,9 +2,12 @@
 
 #include <map>
 
+#include "content/city/city_map.h"
 #include "content/models/kit/kit.h"
 #include "game/driving/utility/tags.h"
 #include "game/missions/fire/fire_car_crane.h"
+#include "game/missions/fire/fire_mission_controller.h"
+#include "game/missions/fire/house_with_fire.h"
 
 namespace Content::Fire {
 namespace {
@@ -16,6 +19,15 @@ constexpr int kRungs = 6;
 constexpr float kSectionLength = kRungs * kRungSpacing;
 constexpr float kPivotHeight = FireCarCrane::kFirstSectionPlace.y;
 constexpr float kBaseFromTail = 0.95f;
+/// From the middle of the truck toward the house. The truck parks 2 from the middle of the street, whose kerb is 3.4
+/// from it, and an animal steps half a unit more toward the house, so that it stands on the pavement, 4.1 from the
+/// middle.
+constexpr float kKerbSide = 1.6f;
+/// Past the front of the truck. The camera across the street stands off toward where the cab of a truck with the house
+/// on its left points, so it sees past that cab; but it looks along the whole of a truck with the house on its right,
+/// which hides more of whoever stands close to its front.
+constexpr float kBeyondCabNearCamera = 2.4f;
+constexpr float kBeyondCabFarFromCamera = 3.2f;
 
 struct SectionStyle {
   float width;
@@ -38,6 +50,26 @@ Model Section(const SectionStyle& style, int rungsBehind = 0) {
           tip.At(style.width / 2.f, 0.f, kSectionLength - 0.1f).Paired())
       .Glowing(0.35f);
 }
+
+/// Where a rescued animal's walk ends, ahead of the place where the truck parks at the fire rather than of the truck
+/// itself, which moves along to reach each window and would otherwise come to stand before those that it has saved.
+class SafePlace final : public Component {
+ public:
+  SafePlace(const Transform& truck, Vec3 fromTruck) : _truck(truck), _fromTruck(fromTruck) {}
+
+ private:
+  void LateUpdate() override {
+    const Ref<FireMissionController> rescue = FireMissionController::instance;
+    const Ref<HouseWithFire> house = rescue ? rescue->CurrentHouseWithFire() : nullptr;
+    if (!house) return void(transform.SetLocalPosition(_fromTruck));
+    const Vec3 away = house->carPosition->Position() - _truck->Position();
+    const Vec3 place = _truck->TransformPoint(_fromTruck) + away;
+    transform.SetPosition({place.x, kGroundHeight, place.z});
+  }
+
+  Ref<const Transform> _truck;
+  Vec3 _fromTruck;
+};
 
 /// A section slides much further than it is long, so it pays out rungs behind it as it goes.
 class Telescope final : public Component {
@@ -94,21 +126,31 @@ void AddCrane(GameObject& truck, const Cars::CarDesign& design) {
                                                                    .ladderTop = top,
                                                                    .windowPositionOffset = kUp * -0.06f});
 
-  // Animals stay where their walk ends while the truck moves on, so it ends on the ground, on the side that is in view.
-  const auto savePath = [&](float awayFromHouse) {
+  // Animals stay where their walk ends while the truck moves on, so it ends on the pavement on the house's side, past
+  // the cab of the parked truck: there the camera across the street sees them beside it, and the one behind it sees
+  // them ahead.
+  const auto savePath = [&](float houseSide, float beyondCab) {
     const auto point = [&](float across, float height, float along) -> Ref<Transform> {
-      return truck.CreateChild("SavePoint", {awayFromHouse * across, height, along}).transform;
+      return truck.CreateChild("SavePoint", {houseSide * across, height, along}).transform;
+    };
+    const auto safePlace = [&](float across, float along) -> Ref<Transform> {
+      const Vec3 place{across, kGroundHeight, along};
+      return truck.CreateChild("SavePoint", place).Add<SafePlace>(truck.transform, place).transform;
     };
     const float deck = design.deck->y;
+    const float beside = place.z + 0.9f;
+    const float ahead = design.size.z / 2.f + beyondCab;
     return FireTruckComponents::SavePath{top,
                                          first.transform,
-                                         point(0.7f, deck, place.z + 0.9f),
-                                         point(1.5f, deck + 0.5f, -0.1f),
-                                         point(2.1f, deck * 0.7f, 0.f),
-                                         point(2.5f, 0.f, 0.f)};
+                                         point(0.5f, deck, beside),
+                                         point(1.3f, deck + 0.5f, beside + 0.2f),
+                                         point(kKerbSide, kGroundHeight, beside + 0.4f),
+                                         safePlace(houseSide * kKerbSide, ahead)};
   };
-  truck.Add<FireTruckComponents>(FireTruckComponents::Setup{
-      .fireCarCrane = crane, .rightSavePathTransforms = savePath(-1.f), .leftSavePathTransforms = savePath(1.f)});
+  truck.Add<FireTruckComponents>(
+      FireTruckComponents::Setup{.fireCarCrane = crane,
+                                 .rightSavePathTransforms = savePath(1.f, kBeyondCabFarFromCamera),
+                                 .leftSavePathTransforms = savePath(-1.f, kBeyondCabNearCamera)});
 }
 
 }  // namespace Content::Fire

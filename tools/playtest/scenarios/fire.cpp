@@ -25,6 +25,8 @@ using enum FireWindow::WindowType;
 
 constexpr Platform::PixelSize kTablet{960, 720};
 constexpr Platform::PixelSize kPhone{1600, 720};
+/// For the camera to come back from the house to its place behind the truck.
+constexpr float kCameraReturnSeconds = 1.5f;
 
 void NeedOneBarrel(Player::Setup& setup) {
   SkipTutorial(setup);
@@ -57,8 +59,9 @@ void WatchRescue(Player& child, FireWindow& window, std::string_view shot) {
   child.WaitUntil(
       "the animal is safe", [left] { return BurningHouse().AnimalsAmount() < left; }, 3.f);
   child.WaitFrames(2);
-  child.Expect(animal.Position().y < 0.1f && Player::PlaceOf(animal.gameObject),
-               "the animal stands in the street, in view");
+  child.Expect(std::abs(animal.Position().y - Content::kGroundHeight) < 0.05f && Player::PlaceOf(animal.gameObject),
+               fmt::format("the animal stands on the pavement, in view, not at ({:.2f}, {:.2f}, {:.2f})",
+                           animal.Position().x, animal.Position().y, animal.Position().z));
 }
 
 /// Closes the result, and answers what that paid. Every fifth vehicle that passes pays a coin of its own.
@@ -69,10 +72,23 @@ int RewardForClosing(Player& child) {
   return balance() - before;
 }
 
-void ExpectCityAgain(Player& child, float nearPlane) {
+/// Once the camera is back behind the truck, on a tablet and on a long phone.
+void ExpectRescuedInViewOfTheStreet(Player& child, const HouseWithFire& house) {
+  child.Wait(kCameraReturnSeconds);
+  for (const Platform::PixelSize screen : {kTablet, kPhone}) {
+    child.Resize(screen);
+    child.WaitFrames(2);
+    ExpectRescuedInView(child, house,
+                        fmt::format("back in the street on a screen of {}x{}", screen.width, screen.height));
+  }
+}
+
+/// A failed rescue takes its animals away; a successful one leaves them standing at `rescuedFrom`.
+void ExpectCityAgain(Player& child, float nearPlane, const HouseWithFire* rescuedFrom) {
   child.Expect(CameraController::instance->GetCameraMode() == CameraMode::City &&
                    Camera::Main()->nearClipPlane == nearPlane && WorldBend::Current().curvature > 0.f,
                "the camera is as it was before the fire");
+  if (rescuedFrom) ExpectRescuedInViewOfTheStreet(child, *rescuedFrom);
   child.Expect(!IsShown("FireHose") && !IsShown("FireGauge") && !IsShown("WaterGauge") && !IsShown("Flames") &&
                    !IsShown("Steam"),
                "nothing of the rescue is left in view");
@@ -99,6 +115,7 @@ void WholeRescue(Player& child) {
   FollowArrowUntil(child, "the fire is near", [] { return DistanceToCar(BurningHouse().transform) < 30.f; });
   child.Shot("approach");
   DriveToFire(child);
+  const HouseWithFire& house = BurningHouse();
 
   child.WaitUntil(
       "a finger shows where to tap", [] { return IsShown("Finger"); }, 7.f);
@@ -107,6 +124,7 @@ void WholeRescue(Player& child) {
   for (const Ref<FireWindow> window : rescued) WatchRescue(child, *window, "ladder");
   child.Wait(3.f);
   child.Shot("hose");
+  ExpectRescuedInView(child, house, "at the fire");
 
   FireMissionCharacter& animal = *rescued.back()->fireCharacterRef;
   child.Move(Camera::Main()->WorldToScreenPoint(animal.transform.Position() + kUp * 0.7f));
@@ -128,7 +146,7 @@ void WholeRescue(Player& child) {
   child.Shot("complete");
   child.Expect(RewardForClosing(child) == 100, "the rescue pays 100 coins");
   child.Expect(GameSettings::IsMissionOfTypeCompleted(MissionType::FireFight), "the rescue counts");
-  ExpectCityAgain(child, nearPlane);
+  ExpectCityAgain(child, nearPlane, &house);
 }
 
 void RunDry(Player& child) {
@@ -152,7 +170,7 @@ void RunDry(Player& child) {
 
   child.Expect(RewardForClosing(child) == 0 && !GameSettings::IsMissionOfTypeCompleted(MissionType::FireFight),
                "a failed rescue neither pays nor counts");
-  ExpectCityAgain(child, nearPlane);
+  ExpectCityAgain(child, nearPlane, nullptr);
 }
 
 /// Only some windows hold an animal or a fire, so for the rest this follows the finger's ray and the water's.
@@ -203,13 +221,19 @@ void RescueWith(Player& child, const std::string& truck) {
     WatchRescue(child, *window, house + (isWide ? "-20x9" : "-4x3"));
     isWide = !isWide;
   }
+  const HouseWithFire& burning = BurningHouse();
   for (const Platform::PixelSize screen : {kPhone, kTablet}) {
     child.Resize(screen);
     child.WaitFrames(2);
     ExpectEveryWindowWithinReach(child);
+    ExpectRescuedInView(child, burning, fmt::format("at {} on a screen of {}x{}", house, screen.width, screen.height));
   }
+  child.Shot(house + "-rescued");
   HoseOutFires(child);
   child.WaitUntil("the rescue is celebrated", IsCompletePanelOpen, 3.f);
+  CloseResult(child);
+  ExpectRescuedInViewOfTheStreet(child, burning);
+  child.Shot(house + "-afterwards");
 }
 
 std::vector<Run> EveryHouseWithEveryTruck() {

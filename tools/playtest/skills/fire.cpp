@@ -1,14 +1,22 @@
 #include "tools/playtest/skills/fire.h"
 
+#include "content/city/city_map.h"
+#include "engine/animation/skeleton_renderer.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/selectable.h"
+#include "game/driving/car/car_controller.h"
 #include "game/driving/pools/pool_manager.h"
 #include "game/driving/roads/road.h"
+#include "game/missions/fire/fire_mission_character.h"
 #include "game/missions/fire/fire_mission_controller.h"
 #include "game/missions/fire/house_with_fire.h"
 #include "game/missions/fire/water_barrel.h"
 #include "game/missions/flow/missions_controller.h"
 #include "tools/playtest/skills/driving.h"
 #include "tools/playtest/skills/missions.h"
+#include "tools/playtest/skills/screens.h"
 
 using State = MissionsController::State;
 using enum FireWindow::WindowType;
@@ -70,4 +78,46 @@ void FightFire(Player& child) {
   SaveAnimals(child);
   HoseOutFires(child);
   child.WaitUntil("the rescue is celebrated", IsCompletePanelOpen);
+}
+
+void ExpectRescuedInView(Player& child, const HouseWithFire& house, std::string_view where) {
+  // Where people walk, from the middle of the street.
+  constexpr float kPavementFrom = 3.5f;
+  constexpr float kPavementTo = 4.5f;
+  constexpr float kChestHeight = 1.2f;
+  const Vec3 street = house.transform.Forward();
+  const Vec3 middle = house.houseRoad->transform.Position();
+  std::vector<Rect> display;
+  for (const char* name : {"Speedometer", "CoinsPanel", "WaterGauge"}) {
+    if (const Ref<GameObject> part = Player::Find(name)) display.push_back(OnScreen(*part));
+  }
+  for (const Ref<Selectable> button : FindComponents<Selectable>()) {
+    if (Player::CanTap(button->gameObject)) display.push_back(OnScreen(button->gameObject));
+  }
+  const Rect screen{{}, Screen::Size()};
+  const Transform& truck = CarController::instance->transform;
+  int rescued = 0;
+  for (const Ref<FireMissionCharacter> animal : FindComponents<FireMissionCharacter>()) {
+    const Vec3 feet = animal->transform.Position();
+    if (!animal->gameObject.ActiveInHierarchy() || feet.y > 1.f) continue;
+    ++rescued;
+    const float fromMiddle = Dot(feet - middle, street);
+    child.Expect(
+        fromMiddle <= -kPavementFrom && fromMiddle >= -kPavementTo && std::abs(feet.y - Content::kGroundHeight) < 0.05f,
+        fmt::format("a rescued animal stands on the pavement before the house {}, not {:.2f} from the "
+                    "middle of the street at a height of {:.2f}",
+                    where, -fromMiddle, feet.y));
+    const Rect seen = OnScreen(*animal->gameObject.GetInChildren<SkeletonRenderer>());
+    child.Expect(seen.position.x >= 0.f && seen.position.y >= 0.f && seen.Max().x <= screen.size.x &&
+                     seen.Max().y <= screen.size.y,
+                 fmt::format("a rescued animal is whole on the screen {}", where));
+    child.Expect(std::ranges::none_of(display, [&](const Rect& part) { return Overlap(seen, part); }),
+                 fmt::format("a rescued animal is clear of the display {}", where));
+    const Vec3 eye = Camera::Main()->transform.Position();
+    const Vec3 chest = feet + kUp * kChestHeight;
+    const std::optional<RayHit> hit = Physics::Raycast({eye, Normalized(chest - eye)}, Distance(eye, chest));
+    child.Expect(!hit || !hit->collider->transform.IsChildOf(truck),
+                 fmt::format("a rescued animal is not hidden behind the truck {}", where));
+  }
+  child.Expect(rescued > 0, fmt::format("the rescued animals are there {}", where));
 }

@@ -27,5 +27,9 @@ void SaveAnimals(Player& child);
 /// Leaves the finger down.
 void HoseOutFires(Player& child);
 
+/// Every animal that has come down stands on the pavement on the house's side of its street, whole on the screen, clear
+/// of the display and not hidden behind the truck.
+void ExpectRescuedInView(Player& child, const HouseWithFire& house, std::string_view where);
+
 /// From the start of a fire rescue until the mission-complete panel is open.
 void FightFire(Player& child);

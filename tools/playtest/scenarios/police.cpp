@@ -43,6 +43,8 @@ void BeginChase(Player& child, std::string_view startScene, Viewer view) {
   child.Wait(6.f);
   ChooseMission(child, MissionType::Police);
   ChooseCar(child, kChosenCar);
+  child.Wait(1.f);
+  child.Shot("garage");
   LeaveGarage(child);
   ExpectScene(child, startScene);
   view(child);

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,8 @@ namespace fs = std::filesystem;
 
 /// Of a file that is still being written, after the path and the writer's process and thread: "coins.812-815.partial".
 constexpr std::string_view partialSuffix = ".partial";
+/// Of one file, set aside one after another.
+constexpr int kMostDamagedCopies = 1000;
 
 class Descriptor {
  public:
@@ -38,6 +41,7 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
 
   bool IsOpen() const { return _number >= 0; }
+  int Number() const { return _number; }
   bool Sync() const { return fsync(_number) == 0; }
 
   bool WriteAll(std::string_view bytes) const {
@@ -49,21 +53,52 @@ class Descriptor {
     return true;
   }
 
-  std::optional<std::string> ReadAll() const {
-    struct stat facts;
-    if (fstat(_number, &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
-    std::string bytes(facts.st_size, '\0');
-    for (std::size_t done = 0; done < bytes.size();) {
-      const ssize_t count = TEMP_FAILURE_RETRY(read(_number, bytes.data() + done, bytes.size() - done));
-      if (count <= 0) return std::nullopt;
-      done += count;
-    }
-    return bytes;
-  }
-
  private:
   int _number;
 };
+
+/// What reading a whole file came to.
+struct Reading {
+  enum class Outcome { Read, Missing, Unreadable, NoPlainFile, TooLarge };
+
+  Outcome outcome;
+  std::string bytes;
+  /// Why it could not be read.
+  int error = 0;
+};
+
+Reading ReadWhole(const std::string& path, std::size_t limit) {
+  using enum Reading::Outcome;
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (!file.IsOpen()) return {errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable, {}, errno};
+  struct stat facts;
+  if (fstat(file.Number(), &facts) != 0) return {Unreadable, {}, errno};
+  if (!S_ISREG(facts.st_mode)) return {NoPlainFile};
+  if (static_cast<std::uintmax_t>(facts.st_size) > limit) return {TooLarge};
+  Reading reading = {Read, std::string(facts.st_size, '\0')};
+  for (std::size_t done = 0; done < reading.bytes.size();) {
+    const ssize_t count =
+        TEMP_FAILURE_RETRY(read(file.Number(), reading.bytes.data() + done, reading.bytes.size() - done));
+    if (count < 0) return {Unreadable, {}, errno};
+    // It was cut short while being read.
+    if (count == 0) reading.bytes.resize(done);
+    done += count;
+  }
+  return reading;
+}
+
+/// Renames `from` unless something is called `to` already; errno says why not.
+bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  // A file system that cannot rename so.
+  struct stat facts;
+  if (lstat(to.c_str(), &facts) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(from.c_str(), to.c_str()) == 0;
+}
 
 /// The process that was writing a file that is not whole yet, when its name says so.
 std::optional<pid_t> WriterOf(std::string_view name) {
@@ -91,7 +126,10 @@ void Replace(const std::string& path, std::string_view bytes) {
   MakeFolder(folder);
   ClearAbandoned(folder);
   const std::string partial = fmt::format("{}.{}-{}{}", path, getpid(), gettid(), partialSuffix);
-  const Descriptor file(partial, O_WRONLY | O_CREAT | O_TRUNC);
+  // Only this writer writes under its name, so whatever is there was left by a process that had the same numbers, or
+  // planted. The file is new, and no link is followed, so that a planted one cannot send the bytes elsewhere.
+  unlink(partial.c_str());
+  const Descriptor file(partial, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || rename(partial.c_str(), path.c_str()) != 0) {
     const int reason = errno;
     unlink(partial.c_str());
@@ -205,9 +243,31 @@ bool Exists(const std::string& path) {
   return BackgroundWriter::Get().Unwritten(path) || fs::exists(path, error);
 }
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<std::string> Read(const std::string& path, std::size_t limit) {
   if (const auto bytes = BackgroundWriter::Get().Unwritten(path)) return *bytes;
-  return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll();
+  Reading reading = ReadWhole(path, limit);
+  if (reading.outcome != Reading::Outcome::Read) return std::nullopt;
+  return std::move(reading.bytes);
+}
+
+std::optional<std::string> ReadStored(const std::string& path, std::size_t limit) {
+  using enum Reading::Outcome;
+  if (const auto bytes = BackgroundWriter::Get().Unwritten(path)) return *bytes;
+  Reading reading = ReadWhole(path, limit);
+  switch (reading.outcome) {
+    case Read: return std::move(reading.bytes);
+    case Missing: break;
+    case Unreadable: Log::Error("{} cannot be read: {}", path, std::generic_category().message(reading.error)); break;
+    case NoPlainFile:
+      Log::Error("{} is no plain file", path);
+      SetAside(path);
+      break;
+    case TooLarge:
+      Log::Error("{} is larger than any file that is stored, {} bytes", path, limit);
+      SetAside(path);
+      break;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> List(const std::string& folder) {
@@ -241,13 +301,12 @@ bool Remove(const std::string& path) {
 
 void SetAside(const std::string& path) {
   BackgroundWriter::Get().Cancel(path);
-  std::error_code error;
-  fs::rename(path, path + ".damaged", error);
-  if (error) {
-    Log::Error("{} is damaged and cannot be set aside: {}", path, error.message());
-  } else {
-    Log::Error("{} is damaged and has been set aside", path);
+  for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
+    const std::string aside = copy == 1 ? path + ".damaged" : fmt::format("{}.{}.damaged", path, copy);
+    if (MoveWithoutReplacing(path, aside)) return Log::Error("{} is damaged and has been set aside as {}", path, aside);
+    if (errno != EEXIST) break;
   }
+  Log::Error("{} is damaged and cannot be set aside: {}", path, std::generic_category().message(errno));
 }
 
 bool StaysInside(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +12,16 @@
 /// that is still on its way to the disk. Safe on any thread.
 namespace Platform::Files {
 
+/// What the game stores holds a few kilobytes: a stored file far larger than that is not one that it wrote.
+constexpr std::size_t kStoredFileLimit = 4u << 20;
+
 bool Exists(const std::string& path);
-/// None when the file is missing or cannot be read.
-std::optional<std::string> Read(const std::string& path);
+/// None when the file is missing, cannot be read, or holds more than `limit` bytes.
+std::optional<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
+/// Reads a file that the game stored. None when it is missing, and also, with an error that names it, when it cannot
+/// be read (it stays where it is, as it may be whole) or holds more than `limit` bytes or is no plain file (it is set
+/// aside, so that the next save can replace it).
+std::optional<std::string> ReadStored(const std::string& path, std::size_t limit = kStoredFileLimit);
 /// The names of the files and folders directly in `folder`, sorted; empty when there is no such folder.
 std::vector<std::string> List(const std::string& folder);
 
@@ -28,7 +37,8 @@ void Write(const std::string& path, std::string_view bytes);
 void MakeFolder(const std::string& path);
 /// Deletes a file, or a folder with all that it holds. False when it is still there.
 bool Remove(const std::string& path);
-/// Renames a file that cannot be understood to `path` + ".damaged", and logs an error that names it.
+/// Renames a file that cannot be understood to `path` + ".damaged", or to `path` + ".2.damaged" and so on when that is
+/// taken, so that no earlier damaged copy is lost, and logs an error that names both.
 void SetAside(const std::string& path);
 
 /// Whether `name`, which may come from outside, stays inside any folder that it is joined to.

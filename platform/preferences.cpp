@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/json.h"
 
 namespace Platform::Preferences {
 namespace {
@@ -22,8 +23,9 @@ struct Store {
 
 Store Load() {
   Store store = {.path = Folders::Data() + "/preferences.json"};
-  if (!Files::Exists(store.path)) return store;
-  json values = json::parse(Files::Read(store.path).value_or(""), nullptr, false);
+  const std::optional<std::string> text = Files::ReadStored(store.path);
+  if (!text) return store;
+  json values = Json::TryParse(*text);
   const auto isPlain = [](const json& value) { return value.is_primitive(); };
   if (values.is_object() && std::all_of(values.begin(), values.end(), isPlain)) {
     store.values = std::move(values);

@@ -7,6 +7,7 @@
 #include "platform/calendar.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/json.h"
 
 namespace Platform {
 namespace {
@@ -16,15 +17,18 @@ using Record = nlohmann::ordered_json;
 std::string StorePath() { return Folders::Data() + "/notifications.json"; }
 
 bool IsRecord(const Record& record) {
-  return record.is_object() && record.value("id", Record()).is_number_integer() &&
-         record.value("targetTime", Record()).is_number_integer() &&
-         record.value("repeatRate", Record(0)).is_number_integer();
+  const auto isInteger = [&record](const char* name, bool mayBeMissing) {
+    const auto member = record.find(name);
+    return member == record.end() ? mayBeMissing : member->is_number_integer();
+  };
+  return record.is_object() && isInteger("id", false) && isInteger("targetTime", false) &&
+         isInteger("repeatRate", true);
 }
 
 std::vector<Record> Load() {
-  const auto stored = Files::Read(StorePath());
+  const auto stored = Files::ReadStored(StorePath());
   if (!stored) return {};
-  const Record records = Record::parse(*stored, nullptr, false);
+  const Record records = Json::TryParse<Record>(*stored);
   if (records.is_array() && std::all_of(records.begin(), records.end(), IsRecord)) return records;
   Files::SetAside(StorePath());
   return {};
@@ -44,7 +48,7 @@ std::int64_t NowMilliseconds() { return Calendar::Now().time_since_epoch().count
 }  // namespace
 
 void LocalNotifications::Schedule(const std::string& json) {
-  const Record record = Record::parse(json, nullptr, false);
+  const Record record = Json::TryParse<Record>(json);
   if (!IsRecord(record)) throw std::invalid_argument("Not a notification record");
   Edit([&](std::vector<Record>& records) {
     std::erase_if(records, [&](const Record& other) { return other["id"] == record["id"]; });

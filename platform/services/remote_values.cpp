@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/json.h"
 
 namespace Platform {
 namespace {
@@ -21,7 +22,7 @@ void LocalRemoteValues::ApplyStored(Done done) {
   AnswerLater([this, done = std::move(done)] {
     bool applied = true;
     try {
-      if (const auto stored = Files::Read(StorePath())) _values = json::parse(*stored).get<decltype(_values)>();
+      if (const auto stored = Files::ReadStored(StorePath())) _values = Json::Parse(*stored).get<decltype(_values)>();
     } catch (const json::exception&) {
       Files::SetAside(StorePath());
       applied = false;

@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,13 +18,47 @@
 namespace Platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// Past the writer's memory.
 std::string OnDisk(const std::string& path) {
   std::ifstream file(path);
   return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Takes from this thread, for as long as it lives, the right to read any file that root has, so that a file's mode
+/// counts for the tests as it does for a player.
+class WithoutOverrides {
+ public:
+  WithoutOverrides() {
+    syscall(SYS_capget, &_header, _kept);
+    __user_cap_data_struct lowered[2] = {_kept[0], _kept[1]};
+    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &_header, lowered);
+  }
+  ~WithoutOverrides() { syscall(SYS_capset, &_header, _kept); }
+  WithoutOverrides(const WithoutOverrides&) = delete;
+  WithoutOverrides& operator=(const WithoutOverrides&) = delete;
+
+ private:
+  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct _kept[2] = {};
+};
+
+/// What the damaged copies of a file that were set aside hold.
+std::vector<std::string> SetAside(const std::string& path) {
+  std::vector<std::string> contents;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+    const std::string name = entry.path().filename();
+    if (entry.is_regular_file() && name.starts_with(fs::path(path).filename().native()) && name.ends_with(".damaged")) {
+      contents.push_back(OnDisk(entry.path()));
+    }
+  }
+  return contents;
 }
 
 TEST(Files, ASaveIsSeenAtOnceAndTheLastOneReachesTheDisk) {
@@ -105,6 +142,68 @@ TEST(Files, ASaveDeletesWhatWritersThatHaveDiedLeftHalfWritten) {
   for (const auto& [name, stays] : cases) EXPECT_EQ(std::filesystem::exists(folder + "/" + name), stays) << name;
 }
 
+TEST(Files, AWriteCannotBeRedirectedByWhatWasPlantedUnderItsPartialName) {
+  const std::string outside = Folders::Cache() + "/outside";
+  const std::string path = Folders::Data() + "/coins";
+  const std::string partial = fmt::format("{}.{}-{}.partial", path, getpid(), gettid());
+  Files::MakeFolder(Folders::Data());
+  for (const bool isLink : {true, false}) {
+    Files::Write(outside, "untouched");
+    fs::remove(partial);
+    if (isLink) {
+      fs::create_symlink(outside, partial);
+    } else {
+      std::ofstream(partial) << "left by a process that had this one's number";
+    }
+    Files::Write(path, "5");
+    EXPECT_EQ(OnDisk(outside), "untouched") << isLink;
+    EXPECT_EQ(OnDisk(path), "5") << isLink;
+    EXPECT_FALSE(fs::is_symlink(path)) << isLink;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(partial))) << isLink;
+  }
+}
+
+TEST(Files, SettingAsideNeverLosesAnEarlierDamagedCopy) {
+  const std::string path = Folders::Data() + "/preferences.json";
+  fs::create_directories(path + ".damaged");
+  std::ofstream(path + ".damaged/note") << "a folder in the way";
+  LogCapture log;
+  for (const char* damage : {"first", "second", "third"}) {
+    Files::Write(path, damage);
+    Files::SetAside(path);
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_TRUE(log.TakeError(path + " is damaged and has been set aside as " + path));
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_THAT(SetAside(path), UnorderedElementsAre("first", "second", "third"));
+  EXPECT_EQ(OnDisk(path + ".damaged/note"), "a folder in the way");
+}
+
+TEST(Files, AStoredFileIsReadOnlyWhenItIsReadableAndOfASizeTheGameWrites) {
+  const std::string path = Folders::Data() + "/coins";
+  LogCapture log;
+  EXPECT_EQ(Files::ReadStored(path), std::nullopt);
+  EXPECT_THAT(log.errors, IsEmpty()) << "a file that is not there yet is no error";
+
+  Files::Write(path, std::string(Files::kStoredFileLimit, '1'));
+  EXPECT_EQ(Files::ReadStored(path)->size(), Files::kStoredFileLimit);
+
+  chmod(path.c_str(), 0);
+  {
+    const WithoutOverrides player;
+    EXPECT_EQ(Files::ReadStored(path), std::nullopt);
+  }
+  EXPECT_TRUE(log.TakeError(path + " cannot be read: Permission denied"));
+  EXPECT_TRUE(fs::exists(path)) << "what cannot be read may still be good";
+
+  Files::Write(path, std::string(Files::kStoredFileLimit + 1, '1'));
+  EXPECT_EQ(Files::ReadStored(path), std::nullopt);
+  EXPECT_TRUE(log.TakeError(path + " is larger than"));
+  EXPECT_TRUE(log.TakeError(path + " is damaged and has been set aside"));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST(Files, OutsideNamesCannotLeaveAFolder) {
   for (const char* name : {"a", "a/b.ogg", "..a", "a../b", "folder/"}) EXPECT_TRUE(Files::StaysInside(name)) << name;
   for (const char* name : {"", ".", "..", "../a", "a/../../b", "/etc/passwd", "a\\..\\b"}) {
@@ -150,7 +249,7 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheStoreWorksOn) {
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
     EXPECT_TRUE(log.TakeError(path));
-    EXPECT_EQ(Files::Read(path + ".damaged"), damage);
+    EXPECT_THAT(SetAside(path), testing::Contains(damage));
 
     Preferences::SetInt("coins", 3);
     Preferences::SetString("not text", "\xff");
@@ -159,6 +258,42 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheStoreWorksOn) {
     EXPECT_EQ(Preferences::GetInt("coins"), 3);
     EXPECT_THAT(log.errors, IsEmpty());
   }
+}
+
+TEST(Preferences, AnUnreadableFileIsReportedAsUnreadableAndLeftWhereItIs) {
+  const std::string path = Folders::Data() + "/preferences.json";
+  Files::Write(path, R"({"coins": 5})");
+  chmod(path.c_str(), 0);
+  LogCapture log;
+  {
+    const WithoutOverrides player;
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+  }
+  EXPECT_TRUE(log.TakeError(path + " cannot be read"));
+  EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
+TEST(Preferences, AHugeFileIsRefusedByNameAndSetAsideAndTheStoreWorksOn) {
+  const std::string path = Folders::Data() + "/preferences.json";
+  constexpr std::uintmax_t kSparseSize = 64ull << 30;
+  Files::Write(path, R"({"coins": 5})");
+  fs::resize_file(path, kSparseSize);
+  LogCapture log;
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+  EXPECT_TRUE(log.TakeError(path + " is larger than"));
+  EXPECT_TRUE(log.TakeError(path + " is damaged and has been set aside"));
+  EXPECT_EQ(fs::file_size(path + ".damaged"), kSparseSize);
+
+  Preferences::SetInt("coins", 3);
+  Preferences::Save();
+  Files::Flush();
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("coins"), 3);
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 }  // namespace

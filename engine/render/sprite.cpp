@@ -5,6 +5,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "platform/json.h"
 #include "platform/log.h"
 
 namespace {
@@ -29,7 +30,7 @@ Atlas ReadAtlas(std::string_view name) {
   if (!texture) return {};
   try {
     Atlas atlas;
-    const nlohmann::json document = nlohmann::json::parse(*index);
+    const nlohmann::json document = Platform::Json::Parse(*index);
     for (const auto& [key, entry] : document.at("sprites").items()) atlas[key] = ReadSprite(entry, texture);
     return atlas;
   } catch (const nlohmann::json::exception& error) {

@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "framework/core/settings/awake_static.h"
 #include "framework/core/settings/const_settings.h"
+#include "platform/json.h"
 #include "platform/log.h"
 
 // Fields are stored under their own names and enumerations as numbers. A field that is left out keeps its default, and
@@ -151,7 +152,7 @@ void KeepUsable(LumoSettingsData& record) {
 LumoSettingsData Load() {
   LumoSettingsData record;
   if (const auto text = Resources::Read("ProjectSettings")) {
-    const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json stored = Platform::Json::TryParse(*text);
     if (stored.is_object()) {
       record = Read(stored);
       KeepUsable(record);

@@ -17,7 +17,8 @@ std::shared_ptr<Texture> Create(std::string_view data) {
 std::shared_ptr<Texture> TryLoad(const std::string& path) {
   std::shared_ptr<Texture> texture;
   if (Platform::Files::Exists(path)) {
-    Utils::Try("Read texture", [&] { texture = Create(Platform::Files::Read(path).value_or("")); });
+    Utils::Try("Read texture",
+               [&] { texture = Create(Platform::Files::Read(path, Platform::Files::kStoredFileLimit).value_or("")); });
   }
   return texture;
 }

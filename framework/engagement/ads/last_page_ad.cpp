@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/http.h"
+#include "platform/json.h"
 
 namespace Lumo::ADS::LastPageAd {
 namespace {
@@ -122,10 +123,11 @@ void Init() {
 }
 
 bool TryInitFromCache() {
-  if (!Platform::Files::Exists(CachePath())) return false;
+  const std::optional<std::string> cached = Platform::Files::ReadStored(CachePath());
+  if (!cached) return false;
   bool isUsed = false;
-  Utils::Try("Read Last Page Ad Content from Cache", [&isUsed] {
-    const auto record = nlohmann::json::parse(Platform::Files::Read(CachePath()).value());
+  Utils::Try("Read Last Page Ad Content from Cache", [&] {
+    const auto record = Platform::Json::Parse(*cached);
     LastPageAdContent content;
     for (const auto& [name, field] : kCachedFields) content.*field = JsonFields::TextOf(record, name);
     if (content.destinationURL.empty()) return;

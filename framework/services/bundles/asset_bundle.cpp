@@ -4,6 +4,7 @@
 #include "framework/core/utility/enum_names.h"
 #include "framework/services/json_fields.h"
 #include "framework/services/text_utils.h"
+#include "platform/json.h"
 
 namespace Lumo::AssetBundles {
 namespace {
@@ -55,7 +56,7 @@ template <>
 ManifestPtr AssetBundle::LoadAsset(std::string_view name) const {
   const std::string* bytes = Find(name, ".json");
   if (!bytes) return nullptr;
-  const auto document = nlohmann::json::parse(*bytes, nullptr, false);
+  const auto document = Platform::Json::TryParse(*bytes);
   const auto entries = document.find("bundles");
   if (entries == document.end() || !entries->is_array()) return nullptr;
 

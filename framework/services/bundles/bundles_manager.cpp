@@ -8,6 +8,7 @@
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/settings/awake_static.h"
 #include "framework/services/bundles/main_manifest.h"
+#include "platform/json.h"
 
 // The record is JSON: fields under their own names, enumerations as numbers, and defaults for what is left out.
 
@@ -48,7 +49,7 @@ void Init() {
   settings.emplace();
   if (const auto text = Resources::Read("AssetBundlesSettings")) {
     Utils::Try("Read AssetBundlesSettings",
-               [&] { settings = nlohmann::json::parse(*text).get<BundlesSettingsData>(); });
+               [&] { settings = Platform::Json::Parse(*text).get<BundlesSettingsData>(); });
   }
   LumoDebugExtensions::SetEnabled(LumoDebug::AssetBundles, settings->debug_mode);
   for (const ManagedBundle::Setup& setup : settings->bundles) bundles.push_back(std::make_shared<ManagedBundle>(setup));

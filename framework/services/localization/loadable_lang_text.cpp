@@ -82,7 +82,7 @@ std::optional<std::string> LoadableLangText::GetCachePath(std::string_view url) 
 
 bool LoadableLangText::LoadFromCache(const std::string& cachedPath) {
   if (!Platform::Files::Exists(cachedPath)) return false;
-  const std::optional<std::string> content = Platform::Files::Read(cachedPath);
+  const std::optional<std::string> content = Platform::Files::Read(cachedPath, Platform::Files::kStoredFileLimit);
   if (!content) Utils::LogException(std::runtime_error(cachedPath), "LoadableLangText: Read cache error:");
   if (content && TryDeliver(*content)) return true;
   if (!Platform::Files::Remove(cachedPath)) {

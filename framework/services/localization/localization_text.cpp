@@ -6,6 +6,7 @@
 #include "framework/core/diagnostics/lumo_debug.h"
 #include "framework/services/json_fields.h"
 #include "framework/services/text_utils.h"
+#include "platform/json.h"
 
 namespace Lumo::Localization {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::string_view kKeysColumn = "Keys";
 constexpr std::string_view kLineBreaks = "\r\n";
 
 std::optional<LocalizationText> ParseJson(std::string_view content) {
-  const auto document = nlohmann::json::parse(content, nullptr, false);
+  const auto document = Platform::Json::TryParse(content);
   const auto entries = document.find("data");
   if (entries == document.end() || !entries->is_array()) return std::nullopt;
   LocalizationText table;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/deferred/next_frame_call.h"
+#include "platform/json.h"
 #include "platform/services/remote_values.h"
 
 namespace Lumo::CloudServices {
@@ -44,7 +45,7 @@ bool ConfigService::GetBool(const std::string& key) const { return RemoteValues:
 std::optional<RemoteConfig::Dictionary> ConfigService::GetDictionary(const std::string& key) const {
   const std::string text = GetString(key);
   if (text.empty()) return std::nullopt;
-  const auto object = nlohmann::ordered_json::parse(text);
+  const auto object = Platform::Json::Parse<nlohmann::ordered_json>(text);
   if (!object.is_object()) throw std::invalid_argument(key + " is no JSON object");
   RemoteConfig::Dictionary dictionary;
   for (const auto& member : object.items()) dictionary.push_back(ToEntry(member.key(), member.value()));

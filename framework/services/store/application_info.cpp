@@ -7,6 +7,7 @@
 #include "framework/services/store/store_pages.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/json.h"
 
 namespace Lumo {
 namespace {
@@ -35,7 +36,7 @@ void OnCurrentInfoUpdated(const std::optional<ApplicationInfo>& info) {
 
 std::optional<ApplicationInfo> ApplicationInfo::GetCurrent() {
   if (current) return current;
-  if (const auto cached = Platform::Files::Read(CachePath())) {
+  if (const auto cached = Platform::Files::ReadStored(CachePath())) {
     Utils::Try("Read AppStore Info from Cache", [&] { current = FromJson(*cached); });
   }
   return current ? current : GetCurrentFromResources(Utils::GetTargetPlatform());
@@ -68,7 +69,7 @@ std::shared_ptr<Platform::HttpRequest> ApplicationInfo::UpdateCurrent(Callback c
   return refresh = loader.LoadAppInfo(address(id, Languages::Language::English));
 }
 
-ApplicationInfo ApplicationInfo::FromJson(std::string_view json) { return FromRecord(nlohmann::json::parse(json)); }
+ApplicationInfo ApplicationInfo::FromJson(std::string_view json) { return FromRecord(Platform::Json::Parse(json)); }
 
 ApplicationInfo ApplicationInfo::FromRecord(const nlohmann::json& record) {
   using JsonFields::TextOf;

@@ -5,6 +5,7 @@
 #include "framework/services/store/store_pages.h"
 #include "framework/services/text_utils.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 
 namespace Lumo {
@@ -80,7 +81,7 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::ParseAndroidPage(std::stri
 
 std::optional<ApplicationInfo> ApplicationInfoLoader::ParseiOSPage(std::string_view page) {
   try {
-    const auto lookup = nlohmann::json::parse(page);
+    const auto lookup = Platform::Json::Parse(page);
     const nlohmann::json& results = lookup.at("results");
     if (!results.empty()) return ApplicationInfo::FromRecord(results.at(0));
     Log::Error("AppiOSLookup is empty");

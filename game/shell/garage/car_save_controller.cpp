@@ -25,9 +25,10 @@ static void to_json(nlohmann::json& json, const Container& container) {
 }
 
 static void from_json(const nlohmann::json& json, Container& container) {
-  const nlohmann::json entries = json.value(kEntriesKey, nlohmann::json::array());
-  if (!entries.empty()) container.CarModelParameters.clear();
-  for (const nlohmann::json& entry : entries) {
+  const auto entries = json.find(kEntriesKey);
+  if (entries == json.end() || entries->empty()) return;
+  container.CarModelParameters.clear();
+  for (const nlohmann::json& entry : *entries) {
     container.CarModelParameters.push_back(
         {entry.value(kNameKey, ""), entry.value(kTypeKey, CarController::CarType::Taxi)});
   }

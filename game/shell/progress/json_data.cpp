@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/json.h"
 #include "platform/log.h"
 
 namespace JsonData {
@@ -23,13 +24,13 @@ std::string path() { return Platform::Folders::Data(); }
 void Detail::Read(std::string_view folder, std::string_view fileName,
                   const std::function<void(const nlohmann::json&)>& take) {
   const std::string file = FullPath(folder, fileName);
-  const std::optional<std::string> text = Platform::Files::Read(file);
+  const std::optional<std::string> text = Platform::Files::ReadStored(file);
   if (!text) {
     Log::Info("Cannot load game data! {}", file);
     return;
   }
   try {
-    take(nlohmann::json::parse(*text));
+    take(Platform::Json::Parse(*text));
   } catch (const nlohmann::json::exception&) {
     Platform::Files::SetAside(file);
   }

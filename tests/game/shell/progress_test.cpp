@@ -86,4 +86,13 @@ TEST_F(ChosenCars, WhateverTheFileHoldsThereIsACarAndAChoiceCanBeSaved) {
   }
 }
 
+TEST_F(ChosenCars, AFileNestedFarDeeperThanAnyRecordIsSetAsideByName) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  Platform::Files::Write(path, R"({"CarModelParameters": )" + deep + "}");
+  CarSaveController& garage = Load();
+  EXPECT_EQ(garage.GetOfType(CarType::Taxi)->ItemName, "Cab");
+  EXPECT_TRUE(log.TakeError(path + " is damaged"));
+  EXPECT_EQ(Platform::Files::Read(path + ".damaged")->size(), deep.size() + 24);
+}
+
 }  // namespace

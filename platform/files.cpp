@@ -263,7 +263,7 @@ std::optional<std::string> ReadStored(const std::string& path, std::size_t limit
       SetAside(path);
       break;
     case TooLarge:
-      Log::Error("{} is larger than any file that is stored, {} bytes", path, limit);
+      Log::Error("{} is larger than a stored file may be, {} bytes", path, limit);
       SetAside(path);
       break;
   }

@@ -1,10 +1,14 @@
-// The readers of outside data are fed damaged copies of good input. None may crash, throw or hang, which the
-// sanitizers' run makes strict. With --gtest_repeat the damage is new each time.
+// The readers of outside data are fed damaged copies of good input, and copies that are whole on the outside but
+// hostile within: nested far deeper than any record, of absurd sizes, pictures that claim huge dimensions. None may
+// crash, throw or hang, which the sanitizers' run makes strict. With --gtest_repeat the damage is new each time.
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/render/pixmap.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "framework/services/bundles/asset_bundle.h"
 #include "framework/services/localization/localization_text.h"
@@ -78,6 +82,82 @@ void Fuzz(const std::string& good, int rounds, const std::function<bool(const st
   }
 }
 
+/// Good JSON with one of its values at a time, or the whole, replaced by one that is well formed but hostile.
+std::vector<std::string> HostileWithin(const std::string& good) {
+  using Tree = nlohmann::ordered_json;
+  constexpr int kLevels = 100'000;
+  std::string deepObjects;
+  for (int level = 0; level < kLevels; ++level) deepObjects += R"({"a": )";
+  deepObjects += "0" + std::string(kLevels, '}');
+  const std::string hostile[] = {std::string(kLevels, '[') + std::string(kLevels, ']'),
+                                 deepObjects,
+                                 std::string(kLevels / 2, '[') + deepObjects + std::string(kLevels / 2, ']'),
+                                 '"' + std::string(1 << 20, 'x') + '"',
+                                 "1" + std::string(400, '0'),
+                                 "-1e999999999"};
+
+  const Tree record = Tree::parse(good);
+  std::vector<Tree::json_pointer> places{Tree::json_pointer()};
+  for (std::size_t next = 0; next < places.size(); ++next) {
+    const Tree& value = record.at(places[next]);
+    if (value.is_object()) {
+      for (const auto& [key, member] : value.items()) places.push_back(places[next] / key);
+    } else if (value.is_array()) {
+      for (std::size_t index = 0; index < value.size(); ++index) places.push_back(places[next] / index);
+    }
+  }
+  constexpr std::string_view kMark = "\"@hostile@\"";
+  std::vector<std::string> inputs;
+  for (const Tree::json_pointer& place : places) {
+    Tree marked = record;
+    marked[place] = "@hostile@";
+    const std::string text = marked.dump();
+    const std::size_t at = text.find(kMark);
+    for (const std::string& value : hostile) inputs.push_back(std::string(text).replace(at, kMark.size(), value));
+  }
+  return inputs;
+}
+
+/// `read` answers whether it accepted the input.
+void Assault(const std::string& good, const std::function<bool(const std::string&)>& read) {
+  const LogCapture quiet;
+  ASSERT_TRUE(read(good)) << "the good input would not be read";
+  for (const std::string& input : HostileWithin(good)) {
+    ASSERT_NO_THROW(read(input)) << input.substr(0, 200);
+  }
+}
+
+/// Bytes that are whole at the outside, as a reader first checks them, and that tell a picture's dimensions: a PNG,
+/// each chunk with its checksum, or a JPEG, either holding only a few pixels.
+std::vector<std::string> PicturesClaiming(std::uint32_t width, std::uint32_t height) {
+  const auto bigEndian = [](std::uint32_t number, int bytes) {
+    std::string text;
+    for (int byte = bytes - 1; byte >= 0; --byte) text += static_cast<char>(number >> (8 * byte) & 0xFF);
+    return text;
+  };
+  const auto crc32 = [](std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+      crc ^= static_cast<std::uint8_t>(byte);
+      for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+  };
+  const Pixmap small = Pixmap::Filled(2, 2, Colors::kWhite);
+
+  // The first chunk, IHDR, begins after the signature and its length: its type and then the width and height.
+  std::string png = small.EncodePng();
+  constexpr std::size_t kHeader = 12;
+  png.replace(kHeader + 4, 8, bigEndian(width, 4) + bigEndian(height, 4));
+  png.replace(kHeader + 17, 4, bigEndian(crc32(std::string_view(png).substr(kHeader, 17)), 4));
+
+  // The frame's header: its marker, its length and precision, then the height and the width in two bytes each.
+  std::string jpeg = small.EncodeJpeg();
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  jpeg.replace(frame + 5, 4, bigEndian(std::min(height, 0xFFFFu), 2) + bigEndian(std::min(width, 0xFFFFu), 2));
+  return {png, jpeg};
+}
+
 void PutInDataFolder(const std::string& name, const std::string& bytes) {
   Platform::Files::Flush();
   Platform::Files::MakeFolder(Platform::Folders::Data());
@@ -87,7 +167,7 @@ void PutInDataFolder(const std::string& name, const std::string& bytes) {
 TEST(Fuzzing, Preferences) {
   namespace Preferences = Platform::Preferences;
   const std::string good = R"({"CoinsAmount": 120, "LumoMainVolume": 0.5, "CurrentLanguage": "Русский"})";
-  Fuzz(good, 400, [](const std::string& input) {
+  const auto read = [](const std::string& input) {
     PutInDataFolder("preferences.json", input);
     Preferences::Reload();
     const int coins = Preferences::GetInt("CoinsAmount");
@@ -95,13 +175,15 @@ TEST(Fuzzing, Preferences) {
     Preferences::SetString("Copy", Preferences::GetString("CurrentLanguage"));
     Preferences::Save();
     return coins == 120;
-  });
+  };
+  Fuzz(good, 400, read);
+  Assault(good, read);
 }
 
 TEST(Fuzzing, TheChosenCarFileAlwaysGivesACarOfEachType) {
   const std::string good = R"({"CarModelParameters": [{"Name": "FireTruck1", "\u0421arType": 2},
       {"Name": "PoliceCar1", "\u0421arType": 1}, {"Name": "Taxi2", "\u0421arType": 0}]})";
-  Fuzz(good, 400, [](const std::string& input) {
+  const auto read = [](const std::string& input) {
     using enum CarController::CarType;
     PutInDataFolder("CarModelContainer.json", input);
     ShopGarage::CarSaveController& cars = LoadSavedCars();
@@ -110,7 +192,9 @@ TEST(Fuzzing, TheChosenCarFileAlwaysGivesACarOfEachType) {
     Destroy(cars.gameObject);
     RunFrame();
     return isKept;
-  });
+  };
+  Fuzz(good, 400, read);
+  Assault(good, read);
 }
 
 TEST(Fuzzing, LanguageTables) {
@@ -120,10 +204,12 @@ TEST(Fuzzing, LanguageTables) {
        R"(<?xml version="1.0"?><LocalizationText><data><String key="play" text="Играть &amp;"/></data></LocalizationText>)"},
       {TextFormat::Obsolete, "Keys,English,Russian\nplay,\"Play, now\",Играть\ncount,12,1.5\n"}};
   for (const auto& [format, good] : tables) {
-    Fuzz(good, 3000, [format](const std::string& input) {
+    const auto read = [format](const std::string& input) {
       const auto table = Localization::LocalizationText::TryParse(input, format, "Russian");
       return table && table->Get("play", "none") != "none";
-    });
+    };
+    Fuzz(good, 3000, read);
+    if (format == TextFormat::JsonSingleRoot) Assault(good, read);
   }
 }
 
@@ -132,24 +218,49 @@ TEST(Fuzzing, BundlesAndWhatIsInThem) {
   const Platform::Zip::Entries files{
       {"AssetBundleManifest.json",
        R"({"bundles": [{"name": "english.locale", "hash": "0123456789abcdef0123456789abcdef"}]})"},
-      {"click.ogg", Resources::Read("Sounds/NonLanguage/click").value()}};
+      {"click.ogg", Resources::Read("Sounds/NonLanguage/click").value()},
+      {"icon.png", Pixmap::Filled(2, 2, Colors::kWhite).EncodePng()}};
   const auto open = [](const BundlePtr& bundle) {
     if (!bundle) return false;
+    const Sprite icon = bundle->LoadAsset<Sprite>("icon");
     const std::vector<AudioClipPtr> clips = bundle->LoadAllClips();
     std::array<std::int16_t, 8192> samples;
     const bool sounds = !clips.empty() && clips.front()->Open(0)->Read(samples) > 0;
-    return bundle->LoadAsset<ManifestPtr>("AssetBundleManifest") && sounds;
+    return bundle->LoadAsset<ManifestPtr>("AssetBundleManifest") && sounds && icon.texture;
+  };
+  const auto openWith = [&](const std::string& name, const std::string& input) {
+    Platform::Zip::Entries changed = files;
+    changed[name] = input;
+    return open(std::make_shared<AssetBundle>("a", changed));
   };
 
   Fuzz(Platform::Zip::Pack(files), 1500,
        [&](const std::string& input) { return open(AssetBundle::FromArchive("a", input)); });
   // An intact archive may hold damaged files.
   for (const auto& [name, good] : files) {
-    Fuzz(good, 1000, [&, name](const std::string& input) {
-      Platform::Zip::Entries changed = files;
-      changed[name] = input;
-      return open(std::make_shared<AssetBundle>("a", changed));
-    });
+    Fuzz(good, 1000, [&, name](const std::string& input) { return openWith(name, input); });
+  }
+  Assault(files.at("AssetBundleManifest.json"),
+          [&](const std::string& input) { return openWith("AssetBundleManifest.json", input); });
+}
+
+TEST(Fuzzing, PicturesThatClaimHugeDimensions) {
+  constexpr std::uint32_t kMost = 0xFFFFFFFF;
+  const std::pair<std::uint32_t, std::uint32_t> claims[] = {{2, 2},         {8192, 8192},   {8193, 1},
+                                                            {1, 8193},      {65535, 65535}, {1 << 24, 1 << 24},
+                                                            {kMost, kMost}, {0, 0},         {kMost, 1}};
+  const LogCapture quiet;
+  for (const auto& [width, height] : claims) {
+    for (const std::string& bytes : PicturesClaiming(width, height)) {
+      const std::optional<Pixmap> picture = Pixmap::Decode(bytes);
+      if (width == 2 && height == 2) {
+        ASSERT_TRUE(picture) << "the pictures are whole";
+        continue;
+      }
+      if (!picture) continue;
+      EXPECT_LE(std::max(picture->width, picture->height), 8192) << width << " by " << height;
+      EXPECT_EQ(picture->pixels.size(), std::size_t(picture->width) * picture->height * Pixmap::kChannels);
+    }
   }
 }
 
@@ -192,7 +303,9 @@ TEST(Fuzzing, StorePages) {
 
   const std::string ios = R"({"results": [{"trackId": 42, "artistId": 7, "trackName": "Toy Bus", "bundleId": "toy.bus",
       "description": "Drive!", "version": "1.2", "price": 0, "screenshotUrls": ["a", "b"]}]})";
-  Fuzz(ios, 3000, [](const std::string& input) { return ApplicationInfoLoader::ParseiOSPage(input).has_value(); });
+  const auto readIos = [](const std::string& input) { return ApplicationInfoLoader::ParseiOSPage(input).has_value(); };
+  Fuzz(ios, 3000, readIos);
+  Assault(ios, readIos);
 }
 
 }  // namespace

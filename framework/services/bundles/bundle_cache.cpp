@@ -33,7 +33,7 @@ bool IsVersionCached(std::string_view url, Hash128 version) { return Files::Exis
 
 BundlePtr Load(std::string_view url, Hash128 version) {
   const std::string file = FileOf(url, version);
-  const std::optional<std::string> archive = Files::Read(file);
+  const std::optional<std::string> archive = Files::Read(file, AssetBundle::kLargestBytes);
   if (!archive) return nullptr;
   BundlePtr bundle = AssetBundle::FromArchive(TextUtils::FileName(url), *archive);
   if (!bundle) {

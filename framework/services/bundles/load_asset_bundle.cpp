@@ -143,7 +143,7 @@ BundlePtr LoadAssetBundle::Load() {
 }
 
 BundlePtr LoadAssetBundle::LoadFile() const {
-  const std::optional<std::string> archive = Platform::Files::Read(identifier);
+  const std::optional<std::string> archive = Platform::Files::Read(identifier, AssetBundle::kLargestBytes);
   return archive ? AssetBundle::FromArchive(TextUtils::FileName(identifier), *archive) : nullptr;
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "framework/core/interface/views/warning_panel.h"
 #include "framework/services/bundles/bundle_cache.h"
 #include "tests/framework/services/bundles_fixture.h"
@@ -58,10 +60,12 @@ TEST_F(BundleDownload, AVersionIsDownloadedOnceAndReplacesTheOneBefore) {
 
   EXPECT_EQ(Load(2), "2");
   EXPECT_FALSE(MakeLoad(1)->IsCached());
-  Platform::Files::Write(Platform::Folders::Cache() + "/Bundles/toys.versions/" + Hash128::OfVersion(2).ToString(),
-                         "PK");
+  const std::string copy = Platform::Folders::Cache() + "/Bundles/toys.versions/" + Hash128::OfVersion(2).ToString();
+  Platform::Files::Write(copy, "PK");
   EXPECT_EQ(Load(2), "2") << "a damaged copy is fetched again";
-  EXPECT_EQ(RequestsFor("toys"), 3);
+  std::filesystem::resize_file(copy, std::uintmax_t{64} << 30);
+  EXPECT_EQ(Load(2), "2") << "so is one far too large to be read";
+  EXPECT_EQ(RequestsFor("toys"), 4);
 
   GoOffline();
   EXPECT_EQ(Load(2), "2");

@@ -50,7 +50,7 @@ class WithoutOverrides {
 };
 
 /// What the damaged copies of a file that were set aside hold.
-std::vector<std::string> SetAside(const std::string& path) {
+std::vector<std::string> DamagedCopiesOf(const std::string& path) {
   std::vector<std::string> contents;
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path).parent_path())) {
     const std::string name = entry.path().filename();
@@ -175,7 +175,7 @@ TEST(Files, SettingAsideNeverLosesAnEarlierDamagedCopy) {
     EXPECT_TRUE(log.TakeError(path + " is damaged and has been set aside as " + path));
   }
   EXPECT_THAT(log.errors, IsEmpty());
-  EXPECT_THAT(SetAside(path), UnorderedElementsAre("first", "second", "third"));
+  EXPECT_THAT(DamagedCopiesOf(path), UnorderedElementsAre("first", "second", "third"));
   EXPECT_EQ(OnDisk(path + ".damaged/note"), "a folder in the way");
 }
 
@@ -249,7 +249,7 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheStoreWorksOn) {
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
     EXPECT_TRUE(log.TakeError(path));
-    EXPECT_THAT(SetAside(path), testing::Contains(damage));
+    EXPECT_THAT(DamagedCopiesOf(path), testing::Contains(damage));
 
     Preferences::SetInt("coins", 3);
     Preferences::SetString("not text", "\xff");

@@ -39,6 +39,10 @@ std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words
       if (!ParseSize(words[1], options.screen.emplace())) return std::nullopt;
     } else if (words[0] == "--mix") {
       options.mixFolder = words[1];
+    } else if (words[0] == "--frames") {
+      options.framesFolder = words[1];
+    } else if (words[0] == "--every") {
+      if (!ParseWhole(words[1], options.everyFrames) || options.everyFrames <= 0) return std::nullopt;
     } else if (words[0] == "--hear") {
       if (!ParseWhole(words[1], options.heardGroup.emplace())) return std::nullopt;
     } else if (words[0] != "--seed" || !ParseWhole(words[1], options.seed)) {
@@ -64,7 +68,7 @@ int main(int argc, char** argv) {
   if (!options) {
     fmt::print(stderr,
                "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--size WxH] [--draw] "
-               "[--mix DIR [--hear GROUP]], or playtest --list\n");
+               "[--frames DIR [--every N]] [--mix DIR [--hear GROUP]], or playtest --list\n");
     return kUsageStatus;
   }
   const auto found = Scenario::All().find(words.front());

@@ -10,9 +10,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/render/graphics.h"
 #include "engine/time/time.h"
 #include "platform/calendar.h"
 #include "platform/digest.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "tests/support/internet.h"
@@ -52,6 +54,19 @@ class SharedLine {
   char* _text;
 };
 
+/// As "run-1-000042.png" for the 42nd frame of the first run, so that the folder lists them in their order.
+void KeepFrames(Player& child, int index, const Scenario::Options& options) {
+  Platform::Files::MakeFolder(options.framesFolder);
+  child.EveryFrame([&child, index, &options] {
+    const std::int64_t frame = Time::FrameCount();
+    if (frame % options.everyFrames == 0 && child.GetGraphics()) {
+      Platform::Files::Write(fmt::format("{}/run-{}-{:06}.png", options.framesFolder, index + 1, frame),
+                             child.GetGraphics()->ReadPixels().EncodePng());
+    }
+    return true;
+  });
+}
+
 void PlayHere(const Run& run, int index, const Scenario::Options& options) {
   Platform::Folders::SetHome(options.home);
   Platform::Preferences::Reload();
@@ -60,7 +75,7 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
 
   Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index,
                          .shotsFolder = options.shotsFolder,
-                         .drawsEveryFrame = options.drawsEveryFrame};
+                         .drawsEveryFrame = options.drawsEveryFrame || !options.framesFolder.empty()};
   if (options.screen) setup.screen = *options.screen;
   if (!options.mixFolder.empty()) setup.mixFile = fmt::format("{}/run-{}.wav", options.mixFolder, index + 1);
   setup.heardGroup = options.heardGroup;
@@ -71,6 +86,7 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
     alarm(kStuckFrameSeconds);
     return true;
   });
+  if (!options.framesFolder.empty()) KeepFrames(child, index, options);
   run.play(child);
   child.Finish();
 }

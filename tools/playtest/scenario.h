@@ -37,6 +37,10 @@ class Scenario {
     std::optional<int> heardGroup;
     /// Draws every frame, as a device does, though only shots are kept. The run is the same as without.
     bool drawsEveryFrame = false;
+    /// Where every `everyFrames`th frame of each run is kept as a picture, to be watched frame by frame; empty for
+    /// none. Keeping them draws every frame, which leaves the run as it is.
+    std::string framesFolder;
+    int everyFrames = 1;
   };
 
   Scenario(std::string name, std::vector<Run> runs);

@@ -48,12 +48,58 @@ Pose Fidget(float phase) {
                  "bag");
 }
 
+// The door-opening plays from the last steps to the door until the passenger leaps in: a walk with a hand out for the
+// handle, a pull that steps back along the car with the door, and a spring up onto the sill.
+constexpr float kReachSeconds = 1.4f;
+constexpr float kPullSeconds = 1.3f;
+constexpr float kClimbSeconds = 1.f;
+constexpr float kDoorSeconds = kReachSeconds + kPullSeconds + kClimbSeconds;
+
+/// From 0 before `from` to 1 after `to`, smoothly.
+float Rising(float from, float to, float seconds) { return SmoothStep(0.f, 1.f, InverseLerp(from, to, seconds)); }
+
 /// The passenger is still on the move while this plays, so the legs keep walking.
-Pose ReachForTheDoor(float phase) {
+Pose ReachForTheDoor(float seconds) {
+  const float phase = seconds / 0.7f;
   Pose pose = Walk(phase, 0.85f);
-  pose.farArm = {74.f + 8.f * Swing(phase), 18.f - 16.f * Swing(phase), "open", 1.1f};
+  const float reach = Rising(0.2f, 1.1f, seconds);
+  pose.farArm = {Lerp(30.f, 84.f, reach) + 4.f * Swing(phase), Lerp(20.f, 4.f, reach), "open", 1.1f};
+  pose.turn = Lerp(0.35f, -0.3f, reach);
   pose.face = kGlad;
-  return Holding(pose, "bag");
+  return pose;
+}
+
+/// Leaning back on the handle while small steps follow the door round.
+Pose PullTheDoor(float seconds) {
+  const float pull = Rising(0.f, 0.35f, seconds);
+  Pose pose = Walk((kReachSeconds + seconds) / 0.7f, Lerp(0.85f, 0.45f, pull));
+  pose.lean = -14.f * pull;
+  pose.tilt = -4.f * pull;
+  pose.turn = -0.6f;
+  pose.farArm = {Lerp(84.f, 68.f, pull), Lerp(4.f, 40.f, pull), "fist", 1.1f};
+  pose.face = {"open", "raised", "grin"};
+  return pose;
+}
+
+/// Holding the open door, a crouch, a spring, and a landing on the sill that bends the knees for the leap in.
+Pose ClimbOntoTheSill(float seconds) {
+  const Pose holding{.lean = -6.f, .turn = -0.6f, .farArm = {96.f, 46.f, "fist", 1.1f}, .face = kGlad};
+  // The sill is reached by the passenger's own rise, so the spring itself is small.
+  Pose pose = Hop(holding, std::min(1.f, seconds / (0.7f * kClimbSeconds)), 20.f);
+  if (seconds > 0.7f * kClimbSeconds) {
+    const float landed = Rising(0.7f * kClimbSeconds, kClimbSeconds, seconds);
+    pose.squash += 0.1f * landed;
+    pose.lean += 12.f * landed;
+    pose.face = kLaughing;
+  }
+  return pose;
+}
+
+Pose OpenTheDoor(float phase) {
+  const float seconds = phase * kDoorSeconds;
+  if (seconds < kReachSeconds) return ReachForTheDoor(seconds);
+  if (seconds < kReachSeconds + kPullSeconds) return PullTheDoor(seconds - kReachSeconds);
+  return ClimbOntoTheSill(seconds - kReachSeconds - kPullSeconds);
 }
 
 Pose LeapIn(float phase) {
@@ -116,7 +162,7 @@ std::vector<Clip> TaxiClips() {
       {"CallTheTaxiWithCatFamily_CatDaughter_bag1", 1.4f, HailInAHurry},
       {"CallTheTaxiWithCatFamily_CatDaughter_bag2", 3.04f, Fidget},
       {"CallTheTaxiWithCatFamily_CatDaughter_bagIdle2", 5.16f, With("bag", LookUpAndDownTheRoad)},
-      {"TaxiOpenTheDoor", 0.7f, ReachForTheDoor, 2},
+      {"TaxiOpenTheDoor", kDoorSeconds, With("bag", OpenTheDoor)},
       {"TaxiOpenTheDoorFalling", 2.f, TumbleBack, 1, Playback::Once},
       {"GetInTheCarWithSuitCase", 0.35f, With("suitcase", LeapIn), 1, Playback::Once},
       {"GetInTheCarWithCatFamily_CatDaughter_bag", 0.35f, With("bag", LeapIn), 1, Playback::Once},

@@ -1,4 +1,5 @@
 #include "content/models/cars/cars.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -9,6 +10,7 @@
 #include "game/driving/roads/navigation_controller.h"
 #include "game/driving/roads/road_trigger.h"
 #include "game/driving/sound/audio_controller.h"
+#include "game/driving/utility/core_extensions.h"
 #include "game/missions/dispatcher/phrases.h"
 #include "game/missions/flow/cutscene_cars.h"
 #include "game/missions/flow/mission_complete_panel.h"
@@ -214,6 +216,41 @@ TEST_F(MissionFlow, EveryKindOfPassengerStepsOutWalksAwayAndReturnsToThePool) {
     Time::SetScale(1.f);
     ASSERT_TRUE(child.WaitAtMost(17.f, [] { return !IsPassengerThere(); }));
     EXPECT_EQ(passenger.transform.Parent()->ChildCount(), 2);
+  }
+}
+
+TEST_F(MissionFlow, ThePassengerIsNeverSeenWithinTheBodyworkButOnlyOutsideTheDoor) {
+  StartRide();
+  child.Wait(1.f);
+  // Parked beside the passenger, as the car does by itself.
+  CarController& car = Car();
+  Missions().PlaceMissioncharacterAtCity(car.currentRoad->coordinates);
+  car.transform.SetPosition(Game::CoreExtensions::SetY(
+      NavigationController::GetParkingPosition(*car.currentRoad, car.movingDirection), 0.27f));
+  TaxiCharacter& passenger = *Missions().currentTaxiCharacter;
+  const SkeletonAnimation& figure = *passenger.transform.Child(0).gameObject.Get<SkeletonAnimation>();
+  // Half the width of the narrowest body that a taxi has.
+  constexpr float kBodySide = 0.9f;
+  for (const bool takeAPassanger : {true, false}) {
+    const std::string_view scene = takeAPassanger ? "get-in" : "get-out";
+    TouchController::SetActive(false);
+    TaxiCutsceneController::instance->StartCutscene(takeAPassanger);
+    int seenInside = 0;
+    int hiddenInside = 0;
+    int seenAtTheDoor = 0;
+    child.WaitAtMost(takeAPassanger ? 6.f : 2.f, [&] {
+      if (!passenger.gameObject.ActiveInHierarchy()) return false;
+      const Vec3 offset = passenger.transform.Position() - car.transform.Position();
+      const float side = std::abs(Dot(offset, car.transform.Right()));
+      const bool isAlong = std::abs(Dot(offset, car.transform.Forward())) < 2.f;
+      const bool isSeen = figure.skeleton.color.a > 0.f;
+      if (isAlong && side < kBodySide) ++(isSeen ? seenInside : hiddenInside);
+      if (isAlong && side > kBodySide && side < 2.f && isSeen) ++seenAtTheDoor;
+      return false;
+    });
+    EXPECT_EQ(seenInside, 0) << scene;
+    EXPECT_GT(hiddenInside, 0) << scene;
+    EXPECT_GT(seenAtTheDoor, 30) << scene;
   }
 }
 

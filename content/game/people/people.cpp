@@ -2,6 +2,8 @@
 #include "content/figures/figures.h"
 #include "content/game/builders.h"
 #include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "engine/tween/ease.h"
 #include "game/driving/roads/road.h"
 #include "game/world/people/character.h"
 #include "game/world/people/city_character.h"
@@ -36,6 +38,28 @@ class FacingCamera final : public Component, public IUpdatableComponent {
   Ref<Camera> _camera;
 };
 
+/// Each time the crowd comes back, as it does when a cut-scene ends, the figures grow up from their feet instead of
+/// standing there all at once.
+class GrowingIn final : public Component {
+ public:
+  static constexpr float kSeconds = 0.4f;
+  /// Never quite nothing, so that the figure's light and bounds stay sound.
+  static constexpr float kSmallest = 0.05f;
+
+ private:
+  void OnEnable() override {
+    _grown = 0.f;
+    transform.SetLocalScale(kOne * kSmallest);
+  }
+  void LateUpdate() override {
+    if (_grown >= 1.f) return;
+    _grown = std::min(1.f, _grown + Time::UnscaledDelta() / kSeconds);
+    transform.SetLocalScale(kOne * std::max(kSmallest, Eased(Ease::OutBack, _grown)));
+  }
+
+  float _grown = 1.f;
+};
+
 template <class Kind>
 GameObject& AddPerson(GameObject& crowd, Vec3 position, Direction ahead, const auto& animations) {
   constexpr bool kSits = std::is_same_v<Kind, SittingCityCharacter>;
@@ -48,6 +72,7 @@ GameObject& AddPerson(GameObject& crowd, Vec3 position, Direction ahead, const a
                                      .m_RandomizeStartFrame = true,
                                      .turnOffAnimatorOnAwake = true});
   person.Add<FacingCamera>(ahead);
+  person.Add<GrowingIn>();
   person.Add<Kind>(figure);
   return person;
 }

@@ -36,6 +36,33 @@ TEST_F(CityPeople, OnlyThoseOnScreenMoveAndHidingThemKeepsTheirPlaces) {
   EXPECT_LT(seen, walkers.size() / 4);
 }
 
+TEST_F(CityPeople, ThoseOnScreenGrowBackFromTheirFeetWhenTheyAreShownAgain) {
+  child.Wait(1.f);
+  const auto seenPeople = [] {
+    std::vector<Ref<CityCharacter>> seen = FindComponents<CityCharacter>();
+    std::erase_if(seen, [](Ref<CityCharacter> person) { return !person->IsObjectRendered(); });
+    return seen;
+  };
+  const auto largest = [](const std::vector<Ref<CityCharacter>>& people) {
+    float scale = 0.f;
+    for (const auto person : people) scale = std::max(scale, person->transform.LocalScale().y);
+    return scale;
+  };
+  ASSERT_FALSE(seenPeople().empty());
+
+  CharactersController::instance->DisableCharacters();
+  child.Wait(1.f);
+  CharactersController::instance->EnableCharacters();
+  child.WaitFrames(1);
+  const auto seen = seenPeople();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_LT(largest(seen), 0.3f);
+  child.WaitFrames(8);
+  EXPECT_GT(largest(seen), 0.5f);
+  child.Wait(0.5f);
+  for (const auto person : seen) EXPECT_EQ(person->transform.LocalScale(), kOne);
+}
+
 TEST_F(CityPeople, WalkerTurnsBeforeASideStreetOnItsOwnSideOrWhereTheRoadEnds) {
   struct Case {
     RoadCoordinates start;

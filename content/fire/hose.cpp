@@ -4,6 +4,7 @@
 #include "content/fire/site.h"
 #include "content/models/kit/kit.h"
 #include "engine/render/particle_system.h"
+#include "engine/time/time.h"
 #include "game/driving/utility/tags.h"
 #include "game/missions/fire/fire_effects.h"
 #include "game/missions/fire/fire_hose.h"
@@ -53,11 +54,26 @@ Model Sleeve() {
   return Tube(path, 0.27f, kFire, 8).Glossy();
 }
 
-Model Stream() {
-  constexpr int kSteps = 8;
+constexpr int kStreamSteps = 8;
+constexpr float kStepSeconds = kFlightSeconds / kStreamSteps;
+
+/// The water that left the mouth from `seconds` after the first on, as far as where it falls.
+Model Stream(int fromStep = 0) {
   std::vector<Vec3> path;
-  for (int step = 0; step <= kSteps; ++step) path.push_back(JetAt(kFlightSeconds * static_cast<float>(step) / kSteps));
-  return Tube(path, 0.2f, kWater, 8).Graded(Color::Hex(0x36B4F5), Color::Hex(0xA6EBFF)).Glowing();
+  for (int step = fromStep; step <= kStreamSteps; ++step)
+    path.push_back(JetAt(kStepSeconds * static_cast<float>(step)));
+  // Shaded by height as the whole stream is, so that what is left of it keeps its colours.
+  static const Bounds whole = [] {
+    std::vector<Vec3> full;
+    for (int step = 0; step <= kStreamSteps; ++step) full.push_back(JetAt(kStepSeconds * static_cast<float>(step)));
+    return Tube(full, 0.2f, kWater, 8).Extent();
+  }();
+  return Tube(path, 0.2f, kWater, 8)
+      .Painted([](const Vertex& vertex) {
+        return Lerp(Color::Hex(0x36B4F5), Color::Hex(0xA6EBFF),
+                    InverseLerp(whole.min.y, whole.max.y, vertex.position.y));
+      })
+      .Glowing();
 }
 
 Emitter Droplets(float rate, ParticleSystem::Range size) {
@@ -96,6 +112,84 @@ GameObject& AddWater(GameObject& parent, std::string name, Vec3 place, Emitter e
   return water;
 }
 
+/// When the jet is turned off the water in the air still falls: the stream lets go of the mouth, its end runs down to
+/// the splash, and the splash and a last dribble die away.
+class JetTail final : public Component {
+ public:
+  struct Setup {
+    Ref<GameObject> jet;
+    /// Each from one step later to the landing, the first one step after the mouth.
+    std::vector<Ref<GameObject>> remains;
+    Ref<ParticleSystem> splash;
+    Ref<ParticleSystem> dribble;
+  };
+  explicit JetTail(Setup setup) : _setup(std::move(setup)) {}
+
+  /// Until the splash's last drops have fallen.
+  static constexpr float kSeconds = kFlightSeconds + 0.45f;
+  static constexpr float kDribbleSeconds = 0.15f;
+
+ private:
+  void LateUpdate() override {
+    const bool isOn = _setup.jet->ActiveSelf();
+    if (std::exchange(_wasOn, isOn) && !isOn) Begin();
+    if (isOn) _age = kSeconds;
+    if (_age >= kSeconds) return;
+
+    _age += Time::Delta();
+    const auto left = static_cast<std::size_t>(_age / kStepSeconds);
+    for (std::size_t index = 0; index < _setup.remains.size(); ++index) {
+      _setup.remains[index]->SetActive(index == left && _age < kSeconds);
+    }
+    if (_age >= kDribbleSeconds) _setup.dribble->Stop();
+    if (_age >= kFlightSeconds) _setup.splash->Stop();
+    if (_age >= kSeconds) {
+      _setup.splash->Clear();
+      _setup.dribble->Clear();
+    }
+  }
+
+  /// A hose that is put away has nothing in the air when it is shown again.
+  void OnDisable() override {
+    _wasOn = false;
+    _age = kSeconds;
+    for (const Ref<GameObject>& remain : _setup.remains) remain->SetActive(false);
+  }
+
+  void Begin() {
+    _age = 0.f;
+    _setup.splash->Play();
+    _setup.dribble->Play();
+  }
+
+  Setup _setup;
+  float _age = kSeconds;
+  bool _wasOn = false;
+};
+
+GameObject& AddTail(GameObject& plane, Ref<GameObject> jet) {
+  static const std::vector<ModelMeshes> kRemains = [] {
+    std::vector<ModelMeshes> remains;
+    for (int step = 1; step < kStreamSteps; ++step) remains.emplace_back(Stream(step));
+    return remains;
+  }();
+  GameObject& tail = plane.CreateChild("JetTail");
+  JetTail::Setup setup{.jet = jet};
+  for (const ModelMeshes& remain : kRemains) {
+    GameObject& part = AddPart(tail, "Remains", remain);
+    part.SetActive(false);
+    setup.remains.push_back(part);
+  }
+  Emitter splash = Splash();
+  splash.playOnEnable = false;
+  setup.splash = AddWater(tail, "Splash", kZero, std::move(splash)).Get<ParticleSystem>();
+  Emitter dribble = Thrown(Droplets(50.f, {0.2f, 0.36f}), 0.55f, 14.f);
+  dribble.playOnEnable = false;
+  setup.dribble = AddWater(tail, "Dribble", kMouth, std::move(dribble)).Get<ParticleSystem>();
+  tail.Add<JetTail>(std::move(setup));
+  return tail;
+}
+
 }  // namespace
 
 FireHose& AddHose(GameObject& parent, Ref<Transform> camera) {
@@ -111,6 +205,7 @@ FireHose& AddHose(GameObject& parent, Ref<Transform> camera) {
   AddWater(jet, "Spray", kMouth, Thrown(Droplets(80.f, {0.2f, 0.42f}), 1.f, 4.5f));
   AddWater(jet, "Splash", kZero, Splash());
   GameObject& sputter = AddWater(plane, "Sputter", kMouth, Thrown(Droplets(12.f, {0.2f, 0.4f}), 0.3f, 25.f));
+  AddTail(plane, jet);
 
   return hose.Add<FireHose>(FireHose::Setup{.cameraTransform = camera,
                                             .waterParticleObject = jet,

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "content/city/city_map.h"
+#include "content/fire/hose.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "game/missions/fire/fire_car_crane.h"
@@ -126,6 +128,54 @@ TEST_F(FireRescue, AFingerThatWasDownBeforeTheHoseCameMustTouchAgain) {
   child.Press(flames);
   child.WaitFrames(3);
   EXPECT_TRUE(hose.IsActive());
+}
+
+TEST_F(FireRescue, TheWaterInTheAirRunsDownToTheSplashWhenTheJetStopsAndGoesWithAPutAwayHose) {
+  GameObject& stand = GameObject::Create("Stand");
+  FireHose& hose = Content::Fire::AddHose(stand, Camera::Main()->transform);
+  hose.SetIsEnabled(true);
+  const auto remains = [&hose] {
+    std::vector<Ref<GameObject>> shown;
+    for (Transform* part : hose.transform.Child(0).Find("JetTail")->Children()) {
+      if (part->gameObject.Name() == "Remains" && part->gameObject.ActiveSelf()) shown.push_back(part->gameObject);
+    }
+    return shown;
+  };
+  const auto remainIndex = [&hose] {
+    const auto& parts = hose.transform.Child(0).Find("JetTail")->Children();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+      if (parts[index]->gameObject.ActiveSelf() && parts[index]->gameObject.Name() == "Remains") return int(index);
+    }
+    return -1;
+  };
+
+  hose.SetIsActive(true);
+  child.WaitFrames(5);
+  EXPECT_TRUE(remains().empty()) << "while the jet runs";
+  hose.SetIsActive(false);
+  child.WaitFrames(1);
+  EXPECT_EQ(remains().size(), 1u) << "the frame that the jet stops";
+  int last = remainIndex();
+  int frames = 1;
+  for (; remainIndex() >= 0; ++frames) {
+    EXPECT_GE(remainIndex(), last);
+    last = remainIndex();
+    child.WaitFrames(1);
+  }
+  EXPECT_GE(last, 5);
+  EXPECT_NEAR(frames * Time::kFrameSeconds, 0.3f, 0.05f);
+
+  // Turned on again, and put away in mid-fall.
+  hose.SetIsActive(true);
+  child.WaitFrames(2);
+  hose.SetIsActive(false);
+  child.WaitFrames(2);
+  EXPECT_EQ(remains().size(), 1u);
+  hose.SetIsEnabled(false);
+  child.WaitFrames(1);
+  hose.SetIsEnabled(true);
+  child.WaitFrames(1);
+  EXPECT_TRUE(remains().empty());
 }
 
 TEST_F(FireRescue, SteamGoesOffOneSecondAfterItFirstStopsHoweverOftenItIsStoppedMeanwhile) {

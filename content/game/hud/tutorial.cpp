@@ -58,15 +58,21 @@ Widget AddBar(Widget edges, Ref<TutorialController> tutorial) {
   return bar;
 }
 
-/// A joystick's knob that the finger pushes along.
+/// A joystick's knob that the finger pushes along, and that rests in the middle while the finger is not seen.
 class PushedKnob final : public Component {
  public:
-  explicit PushedKnob(Ref<Transform> finger) : _finger(finger) {}
+  explicit PushedKnob(Ref<SkeletonAnimation> finger) : _finger(finger) {}
 
  private:
-  void LateUpdate() override { transform.SetPosition(_finger->Position()); }
+  void LateUpdate() override {
+    if (_finger->skeleton.color.a > 0.f) {
+      transform.SetPosition(_finger->transform.Position());
+    } else {
+      transform.SetLocalPosition(kZero);
+    }
+  }
 
-  Ref<Transform> _finger;
+  Ref<SkeletonAnimation> _finger;
 };
 
 /// Upright, and pointing along +z.
@@ -147,7 +153,7 @@ void BuildTutorial(GameCast& cast) {
   const Widget pad = Picture(stage, "Pad", "hud/steps/pad", 210.f / kStrokeScale);
   setup.joystickObject = pad;
   setup.fingerSkeleton = Figures::AddInterfaceFinger(stage.object, kFingerHeight / kStrokeScale);
-  Picture(pad, "Knob", "driving/joystick_knob", 92.f / kStrokeScale).Add<PushedKnob>(setup.fingerSkeleton->transform);
+  Picture(pad, "Knob", "driving/joystick_knob", 92.f / kStrokeScale).Add<PushedKnob>(setup.fingerSkeleton);
 
   // The finger rests on the lower edge of the first panel, and leaves its picture in view.
   const Vec2 board = Hud::kFirstPanelPlace + Vec2(24.f, -34.f) - TutorialController::kBoardTapOffset;

@@ -85,13 +85,25 @@ void TutorialController::PlayFingerHelperTip(FingerHelperType type, float x, flo
   if (type == Hint::Tap) {
     ShowTap({x, y});
   } else if (type != Hint::CoinsCollect) {
+    _shownGesture = type;
+    SetFingerSeen(true);
     _fingerRoutine = StartRoutine(ShowGesture(type));
   }
 }
 
 void TutorialController::StopFingerHelperTip() {
   _fingerRoutine.Stop();
+  _shownGesture.reset();
   Tweens::Kill(_fingerRectTransform->transform);
+}
+
+void TutorialController::Update() {
+  if (_shownGesture && TouchController::instance && PlayerMakes(*_shownGesture)) SetFingerSeen(false);
+}
+
+void TutorialController::SetFingerSeen(bool seen) {
+  Color& tint = _setup.fingerSkeleton->skeleton.color;
+  tint = tint.WithAlpha(seen ? 1.f : 0.f);
 }
 
 void TutorialController::ShowFinger(std::string_view animation) {
@@ -100,6 +112,7 @@ void TutorialController::ShowFinger(std::string_view animation) {
 }
 
 void TutorialController::ShowTap(Vec2 position) {
+  SetFingerSeen(true);
   ShowFinger(kTapDownAnimation);
   Tweens::Kill(_fingerRectTransform->transform);
   _fingerRectTransform->SetAnchoredPosition(position);

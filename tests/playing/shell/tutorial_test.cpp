@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton_animation.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/driving/input/touch_controller.h"
@@ -44,6 +45,36 @@ TEST_F(Lesson, TurnsAndCoinsAreCountedOnlyInTheirOwnSteps) {
   EXPECT_EQ(Tip(), "Collect coins: 5/5");
   child.WaitUntil(
       "the lesson is celebrated", [] { return bool(Player::Find("MissionComplete")); }, 1.f);
+}
+
+TEST_F(Lesson, TheFingerIsNoLongerSeenOnceTheChildDoesWhatItShowsUntilTheNextHint) {
+  const auto isFingerSeen = [] {
+    const Ref<GameObject> finger = Player::Find("Stage/Finger");
+    return finger && finger->Get<SkeletonAnimation>()->skeleton.color.a > 0.f;
+  };
+  const auto knobShift = [] { return Length(Player::Find("Pad/Knob")->transform.LocalPosition()); };
+  Tutorial().StartTutorial();
+  Tutorial().SetState(TutorialState::AxcelerationLearn);
+  child.Wait(1.f);
+  EXPECT_TRUE(isFingerSeen());
+  EXPECT_GT(knobShift(), 1.f);
+  Hold(0.f, 1.f, 0.2f);
+  EXPECT_FALSE(isFingerSeen());
+  EXPECT_EQ(knobShift(), 0.f);
+  child.Wait(2.f);
+  EXPECT_FALSE(isFingerSeen()) << "while the child goes on driving";
+
+  // Steering below what the finger shows leaves it in view; the car's turn ends it.
+  Tutorial().SetState(TutorialState::TurningLearn);
+  child.Wait(1.f);
+  ASSERT_TRUE(isFingerSeen()) << "a turn is shown";
+  Hold(0.3f, 1.f, 0.5f);
+  EXPECT_TRUE(isFingerSeen());
+  Car().OnControlledTurn();
+  child.WaitFrames(1);
+  EXPECT_FALSE(isFingerSeen());
+  child.Wait(2.f);
+  EXPECT_FALSE(isFingerSeen());
 }
 
 TEST_F(Lesson, TheGhostCarStandsInTheCornerAndAlternatesWhereBothSidesAreOpen) {

@@ -43,6 +43,8 @@ std::optional<Scenario::Options> ParseOptions(std::span<const std::string> words
       options.framesFolder = words[1];
     } else if (words[0] == "--every") {
       if (!ParseWhole(words[1], options.everyFrames) || options.everyFrames <= 0) return std::nullopt;
+    } else if (words[0] == "--from") {
+      if (!ParseWhole(words[1], options.firstFrame)) return std::nullopt;
     } else if (words[0] == "--hear") {
       if (!ParseWhole(words[1], options.heardGroup.emplace())) return std::nullopt;
     } else if (words[0] != "--seed" || !ParseWhole(words[1], options.seed)) {
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
   if (!options) {
     fmt::print(stderr,
                "usage: playtest SCENARIO [--seed N] [--home DIR] [--shots DIR] [--size WxH] [--draw] "
-               "[--frames DIR [--every N]] [--mix DIR [--hear GROUP]], or playtest --list\n");
+               "[--frames DIR [--every N] [--from FRAME]] [--mix DIR [--hear GROUP]], or playtest --list\n");
     return kUsageStatus;
   }
   const auto found = Scenario::All().find(words.front());

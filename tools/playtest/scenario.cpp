@@ -59,7 +59,7 @@ void KeepFrames(Player& child, int index, const Scenario::Options& options) {
   Platform::Files::MakeFolder(options.framesFolder);
   child.EveryFrame([&child, index, &options] {
     const std::int64_t frame = Time::FrameCount();
-    if (frame % options.everyFrames == 0 && child.GetGraphics()) {
+    if (frame >= options.firstFrame && frame % options.everyFrames == 0 && child.GetGraphics()) {
       Platform::Files::Write(fmt::format("{}/run-{}-{:06}.png", options.framesFolder, index + 1, frame),
                              child.GetGraphics()->ReadPixels().EncodePng());
     }

@@ -41,6 +41,8 @@ class Scenario {
     /// none. Keeping them draws every frame, which leaves the run as it is.
     std::string framesFolder;
     int everyFrames = 1;
+    /// The first frame of a run that is kept, to look at one moment of a long run.
+    std::int64_t firstFrame = 0;
   };
 
   Scenario(std::string name, std::vector<Run> runs);

@@ -49,7 +49,9 @@ struct Graphics::State {
 };
 
 void Graphics::State::ChooseTarget() {
-  const Gl::MultisampleTarget::Setup wanted{Screen::Width(), Screen::Height(), Quality::Current().samples};
+  // A software rasteriser shades every sample, which would cost more than all the rest of the frame.
+  const int samples = device.IsSoftware() ? 1 : Quality::Current().samples;
+  const Gl::MultisampleTarget::Setup wanted{Screen::Width(), Screen::Height(), samples};
   if (wanted.samples == 1) {
     multisampled.reset();
   } else if (!multisampled || multisampled->GetSetup() != wanted) {
@@ -155,3 +157,5 @@ Pixmap Graphics::ReadPixels() {
 }
 
 DrawStatistics Graphics::Statistics() const { return _state->device.Statistics(); }
+
+bool Graphics::IsSoftware() const { return _state->device.IsSoftware(); }

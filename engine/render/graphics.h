@@ -28,6 +28,8 @@ class Graphics {
   Pixmap ReadPixels();
   /// Of the last `Draw`.
   DrawStatistics Statistics() const;
+  /// Whether the processor draws every pixel itself. Then no quality smooths edges.
+  bool IsSoftware() const;
 
   /// Raised by `Draw` for the quads that go over the cameras' picture.
   static inline Event<QuadList&> OnDrawScreen;

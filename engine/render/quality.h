@@ -7,7 +7,7 @@ namespace Quality {
 
 inline constexpr int kLow = 0;
 inline constexpr int kMiddle = 1;
-/// Anti-aliased.
+/// Anti-aliased on a graphics device.
 inline constexpr int kHigh = 2;
 inline constexpr int kLevelCount = 3;
 
@@ -24,7 +24,7 @@ struct Settings {
   float fogReach;
   /// Multiplies each renderer's draw distance.
   float detailReach;
-  /// Samples per pixel.
+  /// Samples per pixel, where a graphics device shades them; a software rasteriser draws one.
   int samples;
 };
 

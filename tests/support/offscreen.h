@@ -26,6 +26,7 @@ class Offscreen {
   Color At(Vec2 point) const { return _picture.At(FloorToInt(point.x), _picture.height - 1 - FloorToInt(point.y)); }
   const Pixmap& Picture() const { return _picture; }
   DrawStatistics Statistics() const { return _graphics.Statistics(); }
+  bool IsSoftware() const { return _graphics.IsSoftware(); }
 
  private:
   Platform::Window _window;

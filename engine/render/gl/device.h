@@ -22,6 +22,8 @@ class Device {
   void CountCall(int triangles);
 
   DrawStatistics Statistics() const { return _statistics; }
+  /// Whether the processor draws every pixel itself.
+  bool IsSoftware() const { return _isSoftware; }
 
  private:
   struct TextureCopy {

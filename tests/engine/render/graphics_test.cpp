@@ -293,14 +293,20 @@ TEST_F(Drawing, ACoverageTextureIsWhiteAsFarAsItIsCovered) {
   EXPECT_THROW(texture->Write(4, 3, Pixmap::Filled(2, 1, kWhite)), std::out_of_range);
 }
 
-TEST_F(Drawing, OnlyTheHighestQualitySmoothsEdges) {
+/// A software rasteriser would shade every sample, so there the highest quality keeps its reach but not the smoothing.
+TEST_F(Drawing, OnlyTheHighestQualitySmoothsEdgesAndOnlyOnAGraphicsDevice) {
   AddSquare({0, 0, 5}).transform.SetEulerAngles({0, 0, 20});
+  // Beyond its draw distance, but for the highest quality's detail.
+  AddSquare({-12, 0, 50}, kRed).drawDistance = 40.f;
   for (const int level : {Quality::kHigh, Quality::kMiddle, Quality::kLow}) {
     Quality::SetLevel(level);
     screen.Draw();
     const auto isBetween = [](std::uint8_t byte) { return byte > 0 && byte < 255; };
-    EXPECT_EQ(std::ranges::any_of(screen.Picture().pixels, isBetween), level == Quality::kHigh) << level;
+    EXPECT_EQ(std::ranges::any_of(screen.Picture().pixels, isBetween), level == Quality::kHigh && !screen.IsSoftware())
+        << level;
     EXPECT_THAT(Seen({0, 0, 5}), LooksLike(kWhite));
+    EXPECT_EQ(screen.Statistics().triangles, level == Quality::kHigh ? 4 : 2) << level;
+    EXPECT_EQ(Quality::Level(), level);
   }
 }
 

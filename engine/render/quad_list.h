@@ -46,6 +46,11 @@ class QuadList {
   void SetBlend(Blend blend) { _blend = blend; }
 
   void Clear();
+  /// The same picture in as few runs as can paint it: a quad joins the last earlier run that is painted as it is when
+  /// nothing painted after that run overlaps it on the screen. Only for flat quads, whose order is all that decides
+  /// what covers what.
+  QuadList Gathered() const;
+
   const std::vector<Quad>& Quads() const { return _quads; }
   const std::vector<Run>& Runs() const { return _runs; }
 

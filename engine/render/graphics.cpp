@@ -82,7 +82,8 @@ void Graphics::State::Paint(const Camera& camera) {
   quadPainter.Begin(queue.Quads(), queue.GetView().viewProjection);
 
   switch (camera.background) {
-    case Camera::Background::Sky: Clear(queue.GetLighting().horizon); break;
+    // The sky is painted over whatever the meshes leave.
+    case Camera::Background::Sky: Clear(std::nullopt); break;
     case Camera::Background::Solid: Clear(camera.backgroundColor); break;
     case Camera::Background::Keep: Clear(std::nullopt); break;
   }
@@ -111,9 +112,11 @@ void Graphics::State::PaintScreen() {
 
   Mat4 toClip = glm::ortho(0.f, Screen::Size().x, 0.f, Screen::Size().y);
   toClip[2] = Vec4(0.f);  // The screen has no depth: a picture that is turned out of its plane stays whole.
-  quadPainter.Begin(screenQuads.Quads(), toClip);
+  // Quads that overlap nothing between them are painted in one call, as the interface is made of many small pieces.
+  const QuadList gathered = screenQuads.Gathered();
+  quadPainter.Begin(gathered.Quads(), toClip);
   int first = 0;
-  for (const QuadList::Run& run : screenQuads.Runs()) {
+  for (const QuadList::Run& run : gathered.Runs()) {
     SetClip(run.clip);
     quadPainter.Paint(run.texture, run.blend, false, first, run.quadCount);
     first += run.quadCount;

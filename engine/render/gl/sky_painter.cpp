@@ -1,15 +1,15 @@
 #include "engine/render/gl/sky_painter.h"
 
-#include <fmt/core.h>
-
 #include "engine/render/gl/scene_uniforms.h"
 
 namespace Gl {
 namespace {
 
+// The whole screen, so that what the meshes leave needs no clearing first. Below the sky's start it is the horizon's
+// colour, as a clear would be.
 constexpr std::string_view kVertexShader = R"(
 void main() {
-  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID < 2 ? SKY_START : 1.0);
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
   gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
@@ -22,9 +22,7 @@ void main() { pixel = vec4(SkyAt(gl_FragCoord.y), 1.0); }
 
 }  // namespace
 
-SkyPainter::SkyPainter(Device& device)
-    : _device(device),
-      _program(kVertexShader, kFragmentShader, fmt::format("#define SKY_START {:f}", SceneUniforms::kSkyStart)) {}
+SkyPainter::SkyPainter(Device& device) : _device(device), _program(kVertexShader, kFragmentShader) {}
 
 void SkyPainter::Paint() {
   _program.Use();

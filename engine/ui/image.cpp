@@ -79,6 +79,7 @@ void Image::PaintSliced(Painter& painter) const {
   const std::array spriteCuts{Vec2(0.f), low / sprite.Size(), 1.f - high / sprite.Size(), Vec2(1.f)};
   for (std::size_t row = 0; row < 3; ++row) {
     for (std::size_t column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1 && !fillCenter) continue;
       const auto cell = [&](const std::array<Vec2, 4>& lines) {
         const Vec2 min{lines[column].x, lines[row].y};
         return Rect{min, Vec2(lines[column + 1].x, lines[row + 1].y) - min};

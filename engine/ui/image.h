@@ -39,6 +39,8 @@ class Image final : public Graphic, public IPreferredSize {
   bool preserveAspect = false;
   /// How large a pixel of the sprite is in its borders and its preferred size. Borders shrink in a small rectangle.
   float unitsPerPixel = 1.f;
+  /// Whether a sliced sprite's middle is painted; a frame whose middle is clear need not cost its area.
+  bool fillCenter = true;
 
  private:
   Rect FittedRect() const;

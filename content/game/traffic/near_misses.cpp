@@ -28,6 +28,8 @@ Ui::Widget AddFrame(GameObject& screen) {
   const Ui::Widget frame = Ui::Picture(screen, "CollisionFrame", "hud/near_miss/frame", 0.f)
                                .Fill(Vec2(-kFrameOutset))
                                .Tinted(Colors::kWhite.WithAlpha(0.f));
+  // The glow runs round the edges; its middle is clear.
+  frame.Get<Image>().fillCenter = false;
   frame.object.transform.SetAsFirstSibling();
   return frame;
 }

@@ -92,6 +92,14 @@ TEST_F(Painting, WaysToFillARectangleWithASprite) {
          image.SetSprite(sprite);
        },
        {kBlue, kBlue, kBlue, kBlue}},
+      {"framed",
+       [](Image& image) {
+         Sprite sprite = TwoTone();
+         sprite.border = {20, 0, 4, 0};
+         image.SetSprite(sprite);
+         image.fillCenter = false;
+       },
+       {kBlack, kBlack, kBlack, kBlack}},
       {"sideways", [](Image& image) { image.SetType(Image::Type::Filled); }, {kRed, kBlack, kRed, kBlack}},
       {"upwards",
        [](Image& image) { image.SetFillMethod(Image::FillMethod::BottomToTop); },

@@ -126,7 +126,8 @@ void Application::Run() {
     if (frames > 0) FrameMeter::Record(std::chrono::duration<float>(now - std::exchange(lastDrawn, now)).count());
     for (int frame = 1; frame <= frames && !isQuitting; ++frame) Step(frame == frames);
     if (frames > 0 && !isQuitting) {
-      window.Present();
+      // A picture that was not painted again is still the one on the screen.
+      if (!_devices->graphics || _devices->graphics->Painted()) window.Present();
       if (!std::exchange(hasShownFrame, true)) ReportFirstFrame();
     }
     window.SetTextInput(Input::WantsText());
@@ -137,7 +138,10 @@ void Application::Handle(const Platform::Event& event) {
   std::visit(Overloaded{
                  [this](const Platform::FocusEvent& focus) { SetFocused(focus.focused); },
                  [this](const Platform::MinimiseEvent& minimise) { SetMinimised(minimise.minimised); },
-                 [](const Platform::ResizeEvent& resize) { Screen::SetSize(resize.size.width, resize.size.height); },
+                 [this](const Platform::ResizeEvent& resize) {
+                   Screen::SetSize(resize.size.width, resize.size.height);
+                   if (_devices->graphics) _devices->graphics->Invalidate();
+                 },
                  [](const Platform::QuitEvent&) { Quit(); },
                  [](const auto& input) { Input::Inject(input); },
              },

@@ -56,6 +56,7 @@ struct MinimiseEvent {
   bool minimised = true;
 };
 
+/// Also when the window has been uncovered, with its size as it was.
 struct ResizeEvent {
   PixelSize size;
 };

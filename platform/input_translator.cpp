@@ -99,6 +99,8 @@ void InputTranslator::TranslateWindowEvent(const SDL_Event& event, const Surface
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: events.emplace_back(MinimiseEvent{false}); break;
+    // A window that was covered has lost its picture, which is painted anew as after a change of size.
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: events.emplace_back(ResizeEvent{surface.pixels}); break;
     default: break;
   }

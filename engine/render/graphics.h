@@ -20,11 +20,16 @@ class Graphics {
   Graphics();
   ~Graphics();
 
-  /// Paints the window, which is `Screen::Size()` large: the cameras, then the interface.
+  /// Paints the window, which is `Screen::Size()` large: the cameras, then the interface. A picture that is the same
+  /// as the last one painted is left as it is.
   void Draw();
+  /// Whether the last `Draw` painted; the window need show nothing new when it did not.
+  bool Painted() const;
+  /// Makes the next `Draw` paint, as when the window's picture has been lost.
+  void Invalidate();
   /// Waits until the device has finished, for measuring.
   void Finish();
-  /// What `Draw` painted; to be called before the window presents it.
+  /// What `Draw` last painted; to be called before the window presents it.
   Pixmap ReadPixels();
   /// Of the last `Draw`.
   DrawStatistics Statistics() const;

@@ -27,6 +27,8 @@ class Offscreen {
   const Pixmap& Picture() const { return _picture; }
   DrawStatistics Statistics() const { return _graphics.Statistics(); }
   bool IsSoftware() const { return _graphics.IsSoftware(); }
+  bool Painted() const { return _graphics.Painted(); }
+  void Invalidate() { _graphics.Invalidate(); }
 
  private:
   Platform::Window _window;

@@ -275,6 +275,49 @@ TEST_F(Drawing, ScreenQuadsAreClippedAndFollowAGrowingTexture) {
   EXPECT_THAT(screen.At({49, 19}), LooksLike(kYellow));
 }
 
+TEST_F(Drawing, APictureLikeTheLastOneIsNotPaintedAgain) {
+  MeshRenderer& square = AddSquare({0, 0, 5});
+  const std::shared_ptr<Texture> texture = Flag();
+  Graphics::OnDrawScreen.Add({&camera, [&texture](QuadList& quads) {
+                                quads.Add(Sprite{texture, {{0, 0}, {8, 8}}}, {{0, 0}, {20, 20}});
+                              }});
+  screen.Draw();
+  ASSERT_TRUE(screen.Painted());
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a mesh moves",
+       [&] {
+         square.transform.SetPosition({1, 0, 5});
+       }},
+      {"a mesh is tinted", [&] { square.tint = kRed; }},
+      {"a mesh is added",
+       [] {
+         AddSquare({1, 0, 4}, kRed);
+       }},
+      {"the camera turns",
+       [&] {
+         camera.transform.SetEulerAngles({0, 5, 0});
+       }},
+      {"a picture on the screen changes", [&] { texture->Write(0, 0, Pixmap::Filled(8, 8, kYellow)); }},
+      {"the quality changes", [] { Quality::SetLevel(Quality::kLow); }},
+      {"the window lost its picture", [&] { screen.Invalidate(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    screen.Draw();
+    EXPECT_EQ(screen.Painted(), change != std::string_view("nothing")) << change;
+    screen.Draw();
+    EXPECT_FALSE(screen.Painted()) << change;
+  }
+  // What was painted last is still there to be read.
+  EXPECT_THAT(screen.At({10, 10}), LooksLike(kYellow));
+  EXPECT_THAT(Seen({1, 0, 4}), LooksLike(kRed));
+}
+
 TEST_F(Drawing, ACoverageTextureIsWhiteAsFarAsItIsCovered) {
   // An odd width, as rows of single bytes may have.
   const std::shared_ptr<Texture> texture = Texture::CreateCoverage(5, 4);

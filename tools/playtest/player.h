@@ -63,9 +63,20 @@ class Player {
   static Ref<GameObject> Find(std::string_view name);
   /// Where an object is on the screen; none when it is outside.
   static std::optional<Vec2> PlaceOf(GameObject& object);
-  /// Whether a finger could come down on such an object now: it is on the screen, and nothing is in the way.
+  /// Why a child cannot see the object now, naming the test that fails; none when it can. A widget is seen when its
+  /// middle is on the screen and it is painted, with every group above it, at an alpha that a child notices. A thing
+  /// in the world is seen when a renderer of it is on, the camera draws it, its middle is on the screen and nothing
+  /// that is drawn there lies in front of that middle.
+  static std::optional<std::string> WhyUnseen(GameObject& object);
+  static bool IsSeen(GameObject& object) { return !WhyUnseen(object); }
+  /// Whether a widget and every group above it are painted so that a child notices, wherever it lies.
+  static bool IsDrawn(GameObject& object);
+  static bool IsOnOverlay(const GameObject& object);
+  /// Whether a finger could come down on such an object now: it is seen, and no widget that takes the touch covers it.
   static bool CanTap(std::string_view name);
   static bool CanTap(GameObject& object);
+  /// Why it cannot be tapped now; none when it can.
+  static std::optional<std::string> WhyCannotTap(GameObject& object);
   /// The point at these fractions of the screen's width and height.
   static Vec2 At(float x, float y);
   /// Takes one frame, with or without pictures, so that the run is the same.

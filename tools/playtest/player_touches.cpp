@@ -35,22 +35,17 @@ std::vector<GameObject*> FindAll(std::string_view name) {
   return found;
 }
 
-bool IsOnOverlay(const GameObject& object) {
-  Ref<Canvas> outermost;
-  for (const Transform* node = &object.transform; node; node = node->Parent()) {
-    if (const Ref<Canvas> canvas = node->gameObject.Get<Canvas>()) outermost = canvas;
-  }
-  return outermost && outermost->Mode() == RenderMode::ScreenSpaceOverlay;
-}
-
 /// Why a finger cannot come down on the object; none when it can.
 std::optional<std::string> Obstacle(GameObject& object) {
-  const std::optional<Vec2> place = Player::PlaceOf(object);
-  if (!place) return "it is off the screen";
-  const Ref<GameObject> hit = EventSystem::HitTest(*place);
-  if (!hit) return IsOnOverlay(object) ? std::optional<std::string>("it catches no touches") : std::nullopt;
-
-  const Ref<GameObject> clicked = EventSystem::ClickTargetAt(*place);
+  if (auto why = Player::WhyUnseen(object)) return why;
+  const std::optional<Vec2> placed = Player::PlaceOf(object);
+  if (!placed) return "it is off the screen";
+  const Vec2 place = *placed;
+  const Ref<GameObject> hit = EventSystem::HitTest(place);
+  if (!hit) {
+    return Player::IsOnOverlay(object) ? std::optional<std::string>("it catches no touches") : std::nullopt;
+  }
+  const Ref<GameObject> clicked = EventSystem::ClickTargetAt(place);
   const bool reached =
       hit->transform.IsChildOf(object.transform) || (clicked && object.transform.IsChildOf(clicked->transform));
   if (reached) return std::nullopt;
@@ -85,7 +80,9 @@ std::optional<Vec2> Player::PlaceOf(GameObject& object) {
 
 bool Player::CanTap(std::string_view name) { return FirstReachable(FindAll(name)) != nullptr; }
 
-bool Player::CanTap(GameObject& object) { return object.ActiveInHierarchy() && !Obstacle(object); }
+bool Player::CanTap(GameObject& object) { return !Obstacle(object); }
+
+std::optional<std::string> Player::WhyCannotTap(GameObject& object) { return Obstacle(object); }
 
 Vec2 Player::At(float x, float y) { return Screen::Size() * Vec2(x, y); }
 

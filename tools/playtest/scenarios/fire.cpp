@@ -44,6 +44,7 @@ void WatchRescue(Player& child, FireWindow& window, std::string_view shot) {
   const Transform& animal = window.fireCharacterRef->transform;
   const Vec3 sill = window.transform.Position();
   const int left = BurningHouse().AnimalsAmount();
+  WaitToSeeAnimal(child, window);
   child.TapAt(PlaceOf(window));
   child.WaitUntil(
       "the animal steps out", [&] { return Distance(animal.Position(), sill) > 0.01f; }, 2.f);
@@ -100,14 +101,10 @@ void ExpectCityAgain(Player& child, float nearPlane, const HouseWithFire* rescue
 void WholeRescue(Player& child) {
   StartMission(child, MissionType::FireFight);
   const float nearPlane = Camera::Main()->nearClipPlane;
-  bool hasSeenBarrel = false;
   child.Wait(1.5f);
-  DriveOnUntil(child, "a barrel is near", [&] {
-    for (const Ref<Collider> item :
-         Physics::OverlapBox(CarController::instance->transform.TransformPoint(kForward * 12.f), Vec3(3.f))) {
-      hasSeenBarrel |= item->gameObject.Name().starts_with("WaterBarrel");
-    }
-    return hasSeenBarrel || Time::SinceSceneLoad() > 20.f;
+  DriveOnUntil(child, "a barrel is near", [] {
+    const Ref<GameObject> barrel = Time::FrameCount() % 15 == 0 ? NearestSeenBarrel() : nullptr;
+    return (barrel && DistanceToCar(barrel->transform) < 20.f) || Time::SinceSceneLoad() > 20.f;
   });
   child.Shot("barrel");
   GatherWater(child);

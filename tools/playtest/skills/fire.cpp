@@ -1,6 +1,7 @@
 #include "tools/playtest/skills/fire.h"
 
 #include "content/city/city_map.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_renderer.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -21,17 +22,58 @@
 using State = MissionsController::State;
 using enum FireWindow::WindowType;
 
-bool HasBarrel(const Road& road) {
-  return std::ranges::any_of(PoolManager::GetPoolByName(PoolNames::kWaterBarrel)->pooledObjects,
-                             [&](Ref<GameObject> barrel) {
-                               return barrel->ActiveSelf() && barrel->Get<WaterBarrel>()->roadReference.Get() == &road;
-                             });
+namespace {
+
+/// A child looks round every so often, not at every frame.
+constexpr int kGlanceFrames = 15;
+constexpr float kLongestHuntSeconds = 600.f;
+/// An animal may still be climbing into its window.
+constexpr float kLongestLookSeconds = 3.f;
+
+std::vector<Ref<GameObject>> ActiveBarrels() {
+  std::vector<Ref<GameObject>> barrels = PoolManager::GetPoolByName(PoolNames::kWaterBarrel)->pooledObjects;
+  std::erase_if(barrels, [](Ref<GameObject> barrel) { return !barrel->ActiveInHierarchy(); });
+  const Vec3 car = CarController::instance->transform.Position();
+  std::ranges::sort(barrels, {}, [car](Ref<GameObject> barrel) { return Distance(barrel->transform.Position(), car); });
+  return barrels;
+}
+
+}  // namespace
+
+Ref<GameObject> NearestSeenBarrel() {
+  for (const Ref<GameObject> barrel : ActiveBarrels()) {
+    if (Player::IsSeen(*barrel)) return barrel;
+  }
+  return nullptr;
+}
+
+void SteerForWater(Player& child, Ref<GameObject>& goal) {
+  if (goal && !goal->ActiveInHierarchy()) goal = nullptr;
+  if (!goal && Time::FrameCount() % kGlanceFrames == 0) goal = NearestSeenBarrel();
+  if (!goal) return SteerByArrow(child);
+  const Ref<Road> road = goal->Get<WaterBarrel>()->roadReference;
+  SteerToward(child, [road](const Road& tile) { return road.Get() == &tile; });
 }
 
 void GatherWater(Player& child) {
-  DriveTowardUntil(child, HasBarrel, "the tank is full",
-                   [] { return MissionsController::CurrentState() == State::FireFightMovingToFire; },
-                   {.timeoutSeconds = 600.f});
+  Ref<GameObject> goal;
+  bool hasSeenOne = false;
+  const auto isFull = [&] {
+    if (MissionsController::CurrentState() == State::FireFightMovingToFire) return true;
+    SteerForWater(child, goal);
+    hasSeenOne |= static_cast<bool>(goal);
+    return false;
+  };
+  const bool isFilled = child.WaitAtMost(kLongestHuntSeconds, isFull);
+  child.Release();
+  if (isFilled) return;
+  const std::vector<Ref<GameObject>> barrels = ActiveBarrels();
+  const std::string nearest =
+      barrels.empty() ? "there is none"
+                      : fmt::format("the nearest: {}", Player::WhyUnseen(*barrels.front()).value_or("it is in view"));
+  child.Fail(fmt::format("the tank is not full after {} s: {} ({})", kLongestHuntSeconds,
+                         hasSeenOne ? "the barrels in view were not reached" : "no water barrel came into view",
+                         nearest));
 }
 
 void DriveToFire(Player& child) {
@@ -52,15 +94,36 @@ Vec2 PlaceOf(const FireWindow& window) {
   return Camera::Main()->WorldToScreenPoint(window.transform.Position() + kUp * 1.2f);
 }
 
+GameObject& AnimalAt(const FireWindow& window) {
+  return window.fireCharacterRef->gameObject.GetInChildren<SkeletonAnimation>()->gameObject;
+}
+
+std::vector<Ref<FireWindow>> WindowsWithSeenAnimals() {
+  std::vector<Ref<FireWindow>> windows = WindowsWith(Animal);
+  std::erase_if(windows, [](Ref<FireWindow> window) { return !Player::IsSeen(AnimalAt(*window)); });
+  return windows;
+}
+
+void WaitToSeeAnimal(Player& child, const FireWindow& window) {
+  GameObject& animal = AnimalAt(window);
+  if (child.WaitAtMost(kLongestLookSeconds, [&animal] { return Player::IsSeen(animal); })) return;
+  child.Fail(fmt::format("the animal at \"{}\" cannot be seen: {}", window.gameObject.Name(),
+                         Player::WhyUnseen(animal).value_or("it keeps coming and going")));
+}
+
 void SaveAnimal(Player& child, FireWindow& window) {
   const int left = BurningHouse().AnimalsAmount();
+  WaitToSeeAnimal(child, window);
   child.TapAt(PlaceOf(window));
   child.WaitUntil(
       "the animal is safe", [left] { return BurningHouse().AnimalsAmount() < left; }, 6.f);
 }
 
 void SaveAnimals(Player& child) {
-  for (const Ref<FireWindow> window : WindowsWith(Animal)) SaveAnimal(child, *window);
+  for (auto waiting = WindowsWith(Animal); !waiting.empty(); waiting = WindowsWith(Animal)) {
+    const std::vector<Ref<FireWindow>> seen = WindowsWithSeenAnimals();
+    SaveAnimal(child, seen.empty() ? *waiting.front() : *seen.front());
+  }
   child.Expect(static_cast<bool>(Player::Find("FireHose")), "the hose is offered");
 }
 

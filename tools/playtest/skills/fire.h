@@ -8,7 +8,11 @@
 class HouseWithFire;
 class Road;
 
-bool HasBarrel(const Road& road);
+/// Of the water barrels that the child sees now, the nearest; null when none is seen.
+Ref<GameObject> NearestSeenBarrel();
+/// Steers for one frame toward the barrel that was seen last, and looks for another now and then once it is gone.
+/// Until one is seen it follows the arrow, or drives on.
+void SteerForWater(Player& child, Ref<GameObject>& goal);
 
 /// From the start of a fire rescue until the tank is full.
 void GatherWater(Player& child);
@@ -19,6 +23,12 @@ HouseWithFire& BurningHouse();
 std::vector<Ref<FireWindow>> WindowsWith(FireWindow::WindowType type);
 /// Its middle, on the screen.
 Vec2 PlaceOf(const FireWindow& window);
+/// The figure of the animal at the window, which is what a child sees of it.
+GameObject& AnimalAt(const FireWindow& window);
+/// The windows at which the child sees an animal now.
+std::vector<Ref<FireWindow>> WindowsWithSeenAnimals();
+/// Fails, saying why, unless the child sees the animal at the window within a few seconds.
+void WaitToSeeAnimal(Player& child, const FireWindow& window);
 
 /// Taps its window, and waits until it is safe.
 void SaveAnimal(Player& child, FireWindow& window);

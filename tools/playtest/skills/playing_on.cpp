@@ -49,7 +49,7 @@ bool AnswerScreen(Player& child, MissionType wish) {
 
 void Rescue(Player& child) {
   using enum FireWindow::WindowType;
-  if (const auto animals = WindowsWith(Animal); !animals.empty()) {
+  if (const auto animals = WindowsWithSeenAnimals(); !animals.empty()) {
     child.Release();
     child.TapAt(PlaceOf(*animals.front()));
   } else if (const auto fires = WindowsWith(Fire); !fires.empty()) {
@@ -65,7 +65,8 @@ void Drive(Player& child) {
   if (lesson && lesson->CurrentState() == TutorialState::TurningLearn) {
     return Steer(child, lesson->LastTurnDirection() == TurnDirection::Right ? 1.f : -1.f, 0.f);
   }
-  if (IsMissionAt(State::FireFightGatheringWater)) return SteerToward(child, HasBarrel);
+  static Ref<GameObject> barrel;
+  if (IsMissionAt(State::FireFightGatheringWater)) return SteerForWater(child, barrel);
   if (MissionsController::CurrentMission() == MissionType::Police) return SteerByArrow(child);
   const bool looksForLayBy =
       IsMissionAt(State::TaxiMovingToStartHighway) || IsMissionAt(State::TaxiMovingToFinishHighway);

@@ -69,7 +69,8 @@ class Player {
   /// that is drawn there lies in front of that middle.
   static std::optional<std::string> WhyUnseen(GameObject& object);
   static bool IsSeen(GameObject& object) { return !WhyUnseen(object); }
-  /// Whether a widget and every group above it are painted so that a child notices, wherever it lies.
+  /// Whether a widget and every group above it are painted so that a child notices, and no mask cuts its middle away,
+  /// wherever it lies.
   static bool IsDrawn(GameObject& object);
   static bool IsOnOverlay(const GameObject& object);
   /// Whether a finger could come down on such an object now: it is seen, and no widget that takes the touch covers it.
@@ -110,6 +111,8 @@ class Player {
   // Judging. An error line, or a missing clip, text or pool, fails the scenario unless it was announced.
 
   void Expect(bool truth, std::string_view what);
+  /// Fails, saying why, unless such an object can be tapped now.
+  void ExpectCanTap(std::string_view name);
   [[noreturn]] void Fail(std::string_view why);
   /// From now on error lines containing `text` are allowed, and there must be one by the end of the run.
   void ExpectError(std::string text) { _log.Allow(std::move(text), LogWatch::Need::Required); }

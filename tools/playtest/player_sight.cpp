@@ -1,6 +1,7 @@
 // What a child can see: the interface as the canvases paint it, and the world as the cameras draw it. Nothing here
 // depends on whether a frame is drawn.
 
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
@@ -203,7 +204,9 @@ const MeshRenderer* CoverAt(const View& view, const Lighting& lighting, Vec2 pix
 std::optional<std::string> WhyUnseenInWorld(GameObject& object) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return "no camera shows the world";
-  const std::vector<Ref<Renderer>> renderers = object.GetAllInChildren<Renderer>();
+  // A shadow on the ground is not the thing itself.
+  std::vector<Ref<Renderer>> renderers = object.GetAllInChildren<Renderer>();
+  std::erase_if(renderers, [](Ref<Renderer> renderer) { return dynamic_cast<const BlobShadow*>(renderer.Get()); });
   if (std::ranges::none_of(renderers, [](Ref<Renderer> renderer) { return renderer->IsActiveAndEnabled(); })) {
     return "none of its renderers is on";
   }
@@ -248,5 +251,7 @@ std::optional<std::string> Player::WhyUnseen(GameObject& object) {
 }
 
 bool Player::IsDrawn(GameObject& object) {
-  return object.ActiveInHierarchy() && IsOnOverlay(object) && !WhyNotPainted(object);
+  if (!object.ActiveInHierarchy() || !IsOnOverlay(object) || WhyNotPainted(object)) return false;
+  const Ref<RectTransform> rectangle = object.Get<RectTransform>();
+  return !WhyMasked(object, Vec2(rectangle ? rectangle->WorldCentre() : object.transform.Position()));
 }

@@ -115,6 +115,13 @@ void Player::TapFirstReachable(std::string_view name, const std::function<std::v
   Fail(fmt::format("timed out after {} s waiting to tap \"{}\": {}", timeoutSeconds, name, why));
 }
 
+void Player::ExpectCanTap(std::string_view name) {
+  const std::vector<GameObject*> objects = FindAll(name);
+  if (FirstReachable(objects)) return;
+  Fail(fmt::format("expected that \"{}\" can be tapped, but {}", name,
+                   objects.empty() ? "it is not there" : *Obstacle(*objects.front())));
+}
+
 void Player::TapAt(Vec2 point) {
   const int finger = FreeFinger();
   Press(point, finger);

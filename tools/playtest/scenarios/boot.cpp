@@ -17,7 +17,7 @@ void ReachMainMenu(Player& child, const std::string& language) {
   child.Shot("fade-" + language);
   child.WaitForScene("MainMenu");
   child.WaitUntil("the fade is gone", [] { return !Player::Find("FadeScreen(Clone)"); });
-  child.Expect(Player::CanTap("Play"), "the play button is within reach");
+  child.ExpectCanTap("Play");
   LookInEveryShape(child, "menu-" + language, {.main = {"Play"}});
 }
 

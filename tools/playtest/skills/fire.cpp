@@ -47,33 +47,46 @@ Ref<GameObject> NearestSeenBarrel() {
   return nullptr;
 }
 
-void SteerForWater(Player& child, Ref<GameObject>& goal) {
-  if (goal && !goal->ActiveInHierarchy()) goal = nullptr;
-  if (!goal && Time::FrameCount() % kGlanceFrames == 0) goal = NearestSeenBarrel();
-  if (!goal) return SteerByArrow(child);
-  const Ref<Road> road = goal->Get<WaterBarrel>()->roadReference;
+void SteerForWater(Player& child, WaterHunt& hunt) {
+  if (hunt.goal && !hunt.goal->ActiveInHierarchy()) hunt.goal = nullptr;
+  if (!hunt.lookedAt || Time::FrameCount() >= *hunt.lookedAt + kGlanceFrames) {
+    hunt.lookedAt = Time::FrameCount();
+    std::erase_if(hunt.seen, [](Ref<GameObject> barrel) { return !barrel || !barrel->ActiveInHierarchy(); });
+    const std::vector<Ref<GameObject>> barrels = ActiveBarrels();
+    hunt.nearest = barrels.empty() ? "there was none" : Player::WhyUnseen(*barrels.front()).value_or("it was in view");
+    for (const Ref<GameObject> barrel : barrels) {
+      if (!Player::IsSeen(*barrel)) continue;
+      if (!hunt.goal) hunt.goal = barrel;
+      if (std::ranges::find(hunt.seen, barrel) == hunt.seen.end()) hunt.seen.push_back(barrel);
+    }
+  }
+  if (!hunt.goal) return SteerByArrow(child);
+  const Ref<Road> road = hunt.goal->Get<WaterBarrel>()->roadReference;
   SteerToward(child, [road](const Road& tile) { return road.Get() == &tile; });
 }
 
 void GatherWater(Player& child) {
-  Ref<GameObject> goal;
-  bool hasSeenOne = false;
+  WaterHunt hunt;
+  int gathered = MissionsController::instance->currentGatheredWaterBarrels;
   const auto isFull = [&] {
+    // Each barrel that the truck takes must be one that the child has seen.
+    const int now = MissionsController::instance->currentGatheredWaterBarrels;
+    if (now > gathered &&
+        std::ranges::none_of(hunt.seen, [](Ref<GameObject> barrel) { return !barrel->ActiveInHierarchy(); })) {
+      child.Fail(fmt::format(
+          "the truck took a water barrel that the child never saw (at the last look, the nearest: {})", hunt.nearest));
+    }
+    gathered = now;
     if (MissionsController::CurrentState() == State::FireFightMovingToFire) return true;
-    SteerForWater(child, goal);
-    hasSeenOne |= static_cast<bool>(goal);
+    SteerForWater(child, hunt);
     return false;
   };
   const bool isFilled = child.WaitAtMost(kLongestHuntSeconds, isFull);
   child.Release();
   if (isFilled) return;
-  const std::vector<Ref<GameObject>> barrels = ActiveBarrels();
-  const std::string nearest =
-      barrels.empty() ? "there is none"
-                      : fmt::format("the nearest: {}", Player::WhyUnseen(*barrels.front()).value_or("it is in view"));
-  child.Fail(fmt::format("the tank is not full after {} s: {} ({})", kLongestHuntSeconds,
-                         hasSeenOne ? "the barrels in view were not reached" : "no water barrel came into view",
-                         nearest));
+  child.Fail(fmt::format("the tank is not full after {} s: {} (at the last look, the nearest: {})", kLongestHuntSeconds,
+                         hunt.seen.empty() ? "no water barrel came into view" : "the barrels in view were not reached",
+                         hunt.nearest));
 }
 
 void DriveToFire(Player& child) {

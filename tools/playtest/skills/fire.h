@@ -10,9 +10,18 @@ class Road;
 
 /// Of the water barrels that the child sees now, the nearest; null when none is seen.
 Ref<GameObject> NearestSeenBarrel();
-/// Steers for one frame toward the barrel that was seen last, and looks for another now and then once it is gone.
-/// Until one is seen it follows the arrow, or drives on.
-void SteerForWater(Player& child, Ref<GameObject>& goal);
+struct WaterHunt {
+  /// The barrel that the child drives to.
+  Ref<GameObject> goal;
+  /// Those that the child has seen and that are still there, or have just been taken.
+  std::vector<Ref<GameObject>> seen;
+  /// Why the nearest barrel was not seen at the last look, and the frame of that look.
+  std::string nearest;
+  std::optional<std::int64_t> lookedAt;
+};
+/// Steers for one frame toward the barrel that was chosen, and looks round now and then for those in view. Until one is
+/// seen it follows the arrow, or drives on.
+void SteerForWater(Player& child, WaterHunt& hunt);
 
 /// From the start of a fire rescue until the tank is full.
 void GatherWater(Player& child);

@@ -65,8 +65,8 @@ void Drive(Player& child) {
   if (lesson && lesson->CurrentState() == TutorialState::TurningLearn) {
     return Steer(child, lesson->LastTurnDirection() == TurnDirection::Right ? 1.f : -1.f, 0.f);
   }
-  static Ref<GameObject> barrel;
-  if (IsMissionAt(State::FireFightGatheringWater)) return SteerForWater(child, barrel);
+  static WaterHunt hunt;
+  if (IsMissionAt(State::FireFightGatheringWater)) return SteerForWater(child, hunt);
   if (MissionsController::CurrentMission() == MissionType::Police) return SteerByArrow(child);
   const bool looksForLayBy =
       IsMissionAt(State::TaxiMovingToStartHighway) || IsMissionAt(State::TaxiMovingToFinishHighway);

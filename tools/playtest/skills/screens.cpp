@@ -71,10 +71,14 @@ std::string Describe(const Rect& rect) {
                      rect.Max().y);
 }
 
+/// Every button that the screen shows, so that each can be checked: painted, and within reach unless its middle lies
+/// off the screen.
 std::vector<GameObject*> ButtonsWithinReach() {
   std::vector<GameObject*> buttons;
   for (const Ref<Selectable> button : FindComponents<Selectable>()) {
-    if (button->IsInteractable() && Player::CanTap(button->gameObject)) buttons.push_back(&button->gameObject);
+    GameObject& object = button->gameObject;
+    if (!button->IsInteractable() || !Player::IsDrawn(object)) continue;
+    if (!Player::PlaceOf(object) || Player::CanTap(object)) buttons.push_back(&object);
   }
   return buttons;
 }
@@ -96,8 +100,12 @@ void CheckButtons(Player& child, std::string_view where) {
 
 void CheckLayout(Player& child, const Layout& layout, std::string_view where) {
   for (const std::string_view name : layout.main) {
-    child.Expect(Player::CanTap(name), fmt::format("\"{}\" is within reach {}", name, where));
-    const Rect place = OnScreen(*Player::Find(name));
+    const Ref<GameObject> button = Player::Find(name);
+    child.Expect(static_cast<bool>(button), fmt::format("\"{}\" is shown {}", name, where));
+    if (const auto why = Player::WhyCannotTap(*button)) {
+      child.Fail(fmt::format("expected that \"{}\" is within reach {}, but {}", name, where, *why));
+    }
+    const Rect place = OnScreen(*button);
     child.Expect(place.size.y >= kMainShare * Screen::Size().y,
                  fmt::format("\"{}\" is at least {:.0f} % of the screen's height {}, not {:.1f} %", name,
                              kMainShare * 100.f, where, place.size.y / Screen::Size().y * 100.f));

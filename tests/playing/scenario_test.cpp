@@ -10,7 +10,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "platform/preferences.h"
+#include "tests/engine/render/props.h"
 #include "tools/playtest/skills/driving.h"
+#include "tools/playtest/skills/screens.h"
 
 namespace {
 
@@ -51,6 +53,15 @@ GameObject& ShowInFront(const std::string& name) {
   return picture;
 }
 
+/// A square that faces the main camera from this far before it, and off the middle by the rest of `place`.
+MeshRenderer& PutBeforeCamera(const std::string& name, Vec3 place, float size = 0.5f) {
+  const Transform& eye = Camera::Main()->transform;
+  MeshRenderer& square = AddSquare(eye.TransformPoint(place));
+  square.gameObject.SetName(name);
+  square.transform.SetRotation(eye.Rotation()).SetLocalScale(Vec3(size));
+  return square;
+}
+
 TEST(Scenario, FailsWithALastLineThatSaysWhy) {
   const std::pair<void (*)(Player&), const char*> cases[] = {
       {[](Player& child) {
@@ -64,12 +75,82 @@ TEST(Scenario, FailsWithALastLineThatSaysWhy) {
       {[](Player& child) { child.Tap("Nothing", 1.f); }, "\"Nothing\": it is not there"},
       {[](Player& child) { ShowInFront("Go").Add<Button>(), ShowInFront("Veil"), child.Tap("Go", 1.f); },
        "\"Veil\" is in the way"},
+      {[](Player& child) {
+         GameObject& button = ShowInFront("Go");
+         button.Add<Button>();
+         button.Get<Image>()->SetAlpha(0.f);
+         child.Tap("Go", 1.f);
+       },
+       "\"Go\": it is see-through (alpha 0.00)"},
+      {[](Player& child) {
+         GameObject& button = ShowInFront("Go");
+         button.Add<Button>();
+         button.transform.Parent()->gameObject.Add<CanvasGroup>().SetAlpha(0.1f);
+         child.Tap("Go", 1.f);
+       },
+       "\"Go\": the group \"Front\" above it is see-through"},
+      {[](Player& child) {
+         GameObject& button = ShowInFront("Go");
+         button.Add<Button>();
+         RectTransform::Of(button).SetAnchoredPosition({0.f, 2000.f});
+         child.Tap("Go", 1.f);
+       },
+       "\"Go\": it is off the screen"},
+      {[](Player& child) {
+         // Half of it beyond the right edge, where a child cannot reach all of it.
+         GameObject& button = ShowInFront("Go");
+         button.Add<Button>();
+         RectTransform::Of(button).SetAnchors({1.f, 0.5f}, {1.f, 0.5f}).SetSize({200.f, 200.f});
+         LookInEveryShape(child, "edge");
+       },
+       "\"Go\" is on the screen in edge at 4x3"},
+      {[](Player& child) {
+         child.WaitForScene("MainMenu");
+         PutBeforeCamera("Coin", {0.f, 0.f, 10.f});
+         PutBeforeCamera("Wall", {0.f, 0.f, 6.f}, 2.f);
+         child.Tap(GameObject::Find("Coin"), 1.f);
+       },
+       "\"Coin\": it is hidden behind \"Wall\""},
+      {[](Player& child) {
+         child.WaitForScene("MainMenu");
+         child.Tap(PutBeforeCamera("Coin", {0.f, 0.f, -10.f}).gameObject, 1.f);
+       },
+       "\"Coin\": it is outside the camera's view"},
+      {[](Player& child) {
+         child.WaitForScene("MainMenu");
+         MeshRenderer& coin = PutBeforeCamera("Coin", {0.f, 0.f, 10.f});
+         coin.SetEnabled(false);
+         child.Tap(coin.gameObject, 1.f);
+       },
+       "\"Coin\": none of its renderers is on"},
       {[](Player& child) { Application::Quit(), child.Wait(1.f); }, "the game has quit"},
       {[](Player&) { std::abort(); }, "crashed"},
+      {[](Player& child) { child.ExpectError("never"), std::exit(EXIT_SUCCESS); },
+       "ended before the scenario finished"},
   };
   for (const auto& [play, reason] : cases) {
     EXPECT_THAT(Verdict({{.play = play}}), testing::AllOf(StartsWith("FAILED"), HasSubstr(reason)));
   }
+}
+
+TEST(Scenario, WhatTheCameraDrawsInFrontOfEverythingElseIsSeen) {
+  const auto look = [](Player& child) {
+    child.WaitForScene("MainMenu");
+    const auto expectSeen = [&child](GameObject& thing) {
+      const std::optional<std::string> why = Player::WhyUnseen(thing);
+      child.Expect(!why, fmt::format("\"{}\" is seen, but {}", thing.Name(), why.value_or("")));
+    };
+    // Beside a wall, and in front of one.
+    PutBeforeCamera("Wall", {-1.5f, 0.f, 6.f}, 1.f);
+    expectSeen(PutBeforeCamera("Beside", {1.5f, 0.f, 10.f}).gameObject);
+    PutBeforeCamera("Back", {0.f, 0.f, 14.f}, 3.f);
+    expectSeen(PutBeforeCamera("Before", {0.f, 0.f, 10.f}).gameObject);
+    // What blends fills no depth, so it hides nothing.
+    MeshRenderer& glass = PutBeforeCamera("Glass", {0.f, 0.f, 5.f}, 3.f);
+    glass.material = MakeMaterial({.blend = Blend::Alpha});
+    expectSeen(*GameObject::Find("Before"));
+  };
+  EXPECT_THAT(Verdict({{.play = look}}), StartsWith("PASSED"));
 }
 
 TEST(Scenario, WhatATapSavesIsThereInTheNextRunAndNothingElseIs) {

@@ -10,14 +10,16 @@ LogWatch::LogWatch() {
 
 LogWatch::~LogWatch() { Log::SetSink({}); }
 
-void LogWatch::Allow(std::string text, Need need) { _allowances.push_back({std::move(text), need}); }
+void LogWatch::Allow(std::string text, Need need, std::function<bool()> isAllowedNow) {
+  _allowances.push_back({std::move(text), need, std::move(isAllowedNow)});
+}
 
 std::optional<std::string> LogWatch::UnexpectedError() {
   const std::lock_guard lock(_mutex);
   for (const std::string& line : std::exchange(_newErrors, {})) {
     bool announced = false;
     for (Allowance& allowance : _allowances) {
-      if (line.find(allowance.text) == line.npos) continue;
+      if (line.find(allowance.text) == line.npos || (allowance.isAllowedNow && !allowance.isAllowedNow())) continue;
       allowance.need = Need::Optional;
       announced = true;
     }

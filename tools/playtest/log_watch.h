@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ class LogWatch {
   ~LogWatch();
 
   /// Error lines that contain `text` are announced from now on, and so are those that have not been looked at yet.
-  void Allow(std::string text, Need need);
+  /// With `isAllowedNow`, only those that are looked at while it answers true.
+  void Allow(std::string text, Need need, std::function<bool()> isAllowedNow = {});
   /// Looks at the error lines since the last call, and gives the first that was not announced.
   std::optional<std::string> UnexpectedError();
   /// A required text that no error line has contained.
@@ -28,6 +30,7 @@ class LogWatch {
   struct Allowance {
     std::string text;
     Need need;
+    std::function<bool()> isAllowedNow;
   };
 
   void Take(Log::Level level, std::string_view line);

@@ -116,7 +116,10 @@ class Player {
   [[noreturn]] void Fail(std::string_view why);
   /// From now on error lines containing `text` are allowed, and there must be one by the end of the run.
   void ExpectError(std::string text) { _log.Allow(std::move(text), LogWatch::Need::Required); }
-  void AllowError(std::string text) { _log.Allow(std::move(text), LogWatch::Need::Optional); }
+  /// Such lines are allowed only while the condition holds, as the frame that logs them ends.
+  void AllowErrorWhile(std::string text, Condition condition) {
+    _log.Allow(std::move(text), LogWatch::Need::Optional, std::move(condition));
+  }
   /// How many log lines of this run have contained `text`.
   int CountLogged(std::string_view text) const { return _log.Count(text); }
   /// Waits for the game to quit by itself, which at any other time is a failure.

@@ -25,6 +25,7 @@ using namespace std::chrono;
 
 /// In the machine's own seconds.
 constexpr unsigned kStuckFrameSeconds = 120;
+constexpr std::string_view kFinished = "finished";
 /// The calendar is part of what makes a run repeatable. Each run starts an hour after the one before.
 constexpr auto kFirstStart = sys_days(2025y / June / 2) + 10h;
 
@@ -94,6 +95,8 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
 /// Why the run failed; none when it passed.
 std::optional<std::string> PlayInOwnProcess(const Run& run, int index, const Scenario::Options& options) {
   SharedLine failure;
+  // A process that the game or a library ends early must not pass for one that played to the end.
+  SharedLine ending;
   std::fflush(nullptr);
   const pid_t process = fork();
   if (process == 0) {
@@ -104,6 +107,7 @@ std::optional<std::string> PlayInOwnProcess(const Run& run, int index, const Sce
     }
     try {
       PlayHere(run, index, options);
+      ending.Set(kFinished);
     } catch (const std::exception& error) {
       failure.Set(error.what());
       std::exit(EXIT_FAILURE);
@@ -119,6 +123,7 @@ std::optional<std::string> PlayInOwnProcess(const Run& run, int index, const Sce
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) return "opened an internet socket";
   if (WIFSIGNALED(status)) return fmt::format("crashed: {}", strsignal(WTERMSIG(status)));
   if (WEXITSTATUS(status) != 0) return fmt::format("ended with status {}", WEXITSTATUS(status));
+  if (ending.Get() != kFinished) return "ended before the scenario finished";
   return std::nullopt;
 }
 

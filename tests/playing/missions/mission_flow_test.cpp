@@ -273,7 +273,6 @@ TEST_F(MissionFlow, CompletePanelStopsTheGameAndReportsItsRewardOnce) {
   };
   using enum Platform::Reachability;
   MissionCompletePanel& panel = *FindComponent<MissionCompletePanel>(Include::Inactive);
-  child.AllowError("There is still a transition");
   child.WaitUntil("the adverts can be asked", Lumo::AdsManager::Current);
   std::vector<int> reported;
   panel.PanelHidden.Add([&reported](int reward) { reported.push_back(reward); });

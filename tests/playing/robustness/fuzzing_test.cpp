@@ -185,12 +185,19 @@ TEST(Fuzzing, TheChosenCarFileAlwaysGivesACarOfEachType) {
       {"Name": "PoliceCar1", "\u0421arType": 1}, {"Name": "Taxi2", "\u0421arType": 0}]})";
   const auto read = [](const std::string& input) {
     using enum CarController::CarType;
+    const LogCapture log;
     PutInDataFolder("CarModelContainer.json", input);
     ShopGarage::CarSaveController& cars = LoadSavedCars();
     for (const auto type : {Taxi, Police, FireFight}) EXPECT_EQ(cars.GetOfType(type)->CarType, type);
     const bool isKept = cars.GetOfType(Taxi)->ItemName == "Taxi2";
     Destroy(cars.gameObject);
     RunFrame();
+    // A file that cannot be read is set aside, and says so; nothing else goes wrong.
+    const bool isSetAside =
+        log.errors.size() == 1 &&
+        log.errors.front().find("CarModelContainer.json is damaged and has been set aside") != std::string::npos;
+    EXPECT_TRUE(log.errors.empty() || isSetAside) << testing::PrintToString(log.errors);
+    EXPECT_TRUE(isSetAside || nlohmann::json::accept(input)) << testing::PrintToString(input);
     return isKept;
   };
   Fuzz(good, 400, read);

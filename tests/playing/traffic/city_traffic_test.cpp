@@ -88,13 +88,14 @@ TEST_F(CityTraffic, AZoneSkipsPoolsThatAreMissingOrDryAndDropsWhatLeavesIt) {
   };
   PoolNamed("CityBus").willGrow = false;
   const auto& zone = addZone("CityBus");
-  child.AllowError("Nothing");
+  child.ExpectError("Nothing");
   const auto& poolless = addZone("Nothing");
   child.Wait(1.2f);
   EXPECT_THAT(poolless.CurrentAgents(), IsEmpty());
   ASSERT_EQ(zone.CurrentAgents().size(), PoolNamed("CityBus").pooledObjects.size());
   EXPECT_LT(Extensions::GetDistanceNoY(zone.transform, zone.CurrentAgents().front()->transform), 6.f);
   EXPECT_TRUE(child.WaitAtMost(4.f, [&] { return zone.CurrentAgents().empty(); }));
+  child.Finish();
 }
 
 TEST_F(CityTraffic, PassesACarInTheMiddleWaitsForOneInItsLaneAndCrashesWhenTouched) {

@@ -11,7 +11,8 @@
 
 namespace {
 
-/// Whatever else has gone wrong, the child gets a picture, and it survives what a device does to an application.
+/// Whatever else has gone wrong, the child gets a picture and a menu that leads into the game, and they survive what a
+/// device does to an application.
 void GameComesUp(Player& child) {
   child.Wait(3.f);
   child.Resize({960, 720});
@@ -19,6 +20,10 @@ void GameComesUp(Player& child) {
   child.Resize({1280, 720});
   child.Wait(1.f);
   child.Expect(!Camera::All().empty(), "a camera shows the scene");
+  child.WaitForScene("MainMenu");
+  child.Tap("Play");
+  child.WaitForScene("Game");
+  child.Shot("playing");
 }
 
 void DamagePreferences(Player::Setup&) {
@@ -39,7 +44,7 @@ void BlockDataFolder(Player::Setup&) {
 }
 
 void PlaysOnWithoutSaving(Player& child) {
-  child.AllowError("Cannot save");
+  child.ExpectError("Cannot save");
   GameComesUp(child);
 }
 

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float kPlaySeconds = 600.f;
+/// And a frame, since a request and the set-up may share one.
+constexpr float kAdvertsSetUpSeconds = 5.f + Time::kFrameSeconds;
 constexpr int kFingers = 4;
 constexpr std::array kMissionTypes{MissionType::Taxi, MissionType::Police, MissionType::FireFight};
 constexpr std::array<Platform::PixelSize, 6> kScreens{
@@ -191,8 +193,9 @@ void Prepare(Player::Setup& setup) {
 
 /// The toddler and the ordinary player take turns, so that the toddler gets to every stage of every mission.
 void TakeTurns(Player& child) {
-  // The adverts' layer reports this by design, when the city is left in the first seconds of a run.
-  child.AllowError("Ads Manager bridge not created");
+  // The adverts' layer reports this by design when it is asked for an advert before it is set up, which it is in the
+  // first 5 s of the game's time.
+  child.AllowErrorWhile("Ads Manager bridge not created", [] { return Time::Now() <= kAdvertsSetUpSeconds; });
   NeverFor(child, 15.f, "the screen stays dark", IsDark);
   NeverFor(child, 5.f, "time stays paused or slowed", IsTimeHeldForNothing);
   NeverFor(child, 2.f, "the car is off the road", IsDrivingOffRoad);

@@ -79,26 +79,30 @@ void ExpectOrderlyTraffic(Player& child) {
   });
 }
 
-/// Follows the reward's rule beside the game, and compares each event's effect on the balance.
-class Ledger final : public Component {
+/// Follows the reward's rule beside the game, and compares each event's effect on the balance. It hears of each event
+/// both before the game's reward and after it, since it listens from before the city is built and again once it is.
+class Ledger {
  public:
   int nearMisses = 0;
   int hits = 0;
   int coinsPaid = 0;
   int mistakes = 0;
 
- private:
-  void Awake() override {
-    AvoidCarController::Successfully.Add({this, &Ledger::NoteNearMiss});
-    AvoidCarController::Unsuccessfully.Add({this, &Ledger::NoteHit});
-    // The reward goes to the back of the queue, so that the ledger hears of each event first.
-    GameObject& reward = *GameObject::Find("NearMissReward");
-    reward.SetActive(false);
-    reward.SetActive(true);
-    AvoidCarController::Successfully.Add({this, &Ledger::Compare});
-    AvoidCarController::Unsuccessfully.Add({this, &Ledger::Compare});
+  /// Before the game's reward listens.
+  static std::shared_ptr<Ledger> Open() {
+    auto ledger = std::make_shared<Ledger>();
+    AvoidCarController::Successfully.Add({ledger, &Ledger::NoteNearMiss});
+    AvoidCarController::Unsuccessfully.Add({ledger, &Ledger::NoteHit});
+    return ledger;
   }
 
+  /// Once it does.
+  static void Audit(const std::shared_ptr<Ledger>& ledger) {
+    AvoidCarController::Successfully.Add({ledger, &Ledger::Compare});
+    AvoidCarController::Unsuccessfully.Add({ledger, &Ledger::Compare});
+  }
+
+ private:
   void NoteNearMiss(Vehicle& vehicle) {
     ++nearMisses;
     _count = (_count + 1) % 5;
@@ -141,8 +145,9 @@ float Roam(Player& child, RandomStream& whim, float seconds, const Manner& manne
 
 void QuarterOfAnHour(Player& child) {
   constexpr float kThreeMinutes = 180.f;
+  const std::shared_ptr<Ledger> ledger = Ledger::Open();
   EnterGame(child);
-  const Ref<Ledger> ledger = GameObject::Create("Ledger").Add<Ledger>();
+  Ledger::Audit(ledger);
   ExpectOrderlyTraffic(child);
   RandomStream whim(static_cast<std::uint64_t>(Random::Range(0, 1'000'000)));
   child.Shot("start");

@@ -1,0 +1,22 @@
+# Plays a scenario without pictures and drawn at every frame, on a small screen that is quick to draw, and fails unless
+# every run ends with the same outcome both ways.
+foreach(way undrawn drawn)
+  set(extra)
+  if(way STREQUAL "drawn")
+    set(extra --draw)
+  endif()
+  execute_process(COMMAND "${PLAYTEST}" ${SCENARIO} --size 640x360 ${extra} OUTPUT_VARIABLE output
+                  RESULT_VARIABLE status)
+  string(REGEX MATCHALL "[^\n]*outcome [0-9a-f]+" ${way} "${output}")
+  string(REGEX MATCH "[^\n]+\n?$" verdict "${output}")
+  message("${way}: ${verdict}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The ${way} play failed:\n${output}")
+  endif()
+endforeach()
+string(REPLACE ";" "\n  " listed "${drawn}")
+message("Outcomes:\n  ${listed}")
+if(NOT undrawn STREQUAL drawn OR undrawn STREQUAL "")
+  string(REPLACE ";" "\n  " other "${undrawn}")
+  message(FATAL_ERROR "Drawing changed how ${SCENARIO} ends; undrawn:\n  ${other}")
+endif()

@@ -94,15 +94,35 @@ std::vector<Run> WatchedAndSkipped(bool Tuning::*crime, const char* startScene, 
   return {Catch(crime, startScene, car, finale, WatchCutScene), Catch(crime, startScene, car, finale, SkipCutScene)};
 }
 
-void GatherDuringChase(Player& child) {
-  BeginChase(child, "StealMoney", WatchCutScene);
-  // The arrow may end at a stop that the criminals have passed, so the child keeps an eye on them instead.
+/// The arrow may end at a stop that the criminals have passed, so while the child sees their car, which it looks for
+/// every so often, it drives after them, and where the bags fall; out of sight, it follows the arrow.
+void FollowCriminalsUntil(Player& child, std::string_view what, const Player::Condition& condition) {
+  constexpr int kGlanceFrames = 15;
   const auto isUnderCriminals = [](const Road& road) {
     return &road == CriminalsAutopilot::instance->CurrentRoad().Get();
   };
-  DriveTowardUntil(child, isUnderCriminals, "three bags are gathered", [] { return BagCount() >= 3; });
+  bool isInSight = false;
+  std::optional<std::int64_t> lookedAt;
+  child.WaitUntil(
+      what,
+      [&] {
+        if (condition()) return true;
+        if (!lookedAt || Time::FrameCount() >= *lookedAt + kGlanceFrames) {
+          lookedAt = Time::FrameCount();
+          isInSight = Player::IsSeen(CriminalsAutopilot::instance->gameObject);
+        }
+        isInSight ? SteerToward(child, isUnderCriminals) : SteerByArrow(child);
+        return false;
+      },
+      180.f);
+  child.Release();
+}
+
+void GatherDuringChase(Player& child) {
+  BeginChase(child, "StealMoney", WatchCutScene);
+  FollowCriminalsUntil(child, "three bags are gathered", [] { return BagCount() >= 3; });
   child.Shot("bags");
-  DriveTowardUntil(child, isUnderCriminals, "all bags are gathered", IsFinalePlaying);
+  FollowCriminalsUntil(child, "all bags are gathered", IsFinalePlaying);
   child.Expect(child.CountLogged("Criminals escaped") == 0, "the chase lasted to the last bag");
   EnjoyFinale(child, "CashReturn", WatchCutScene);
 }

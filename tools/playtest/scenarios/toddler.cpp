@@ -62,7 +62,7 @@ class Toddler {
   Vec2 OnAControl() {
     std::vector<Vec2> places;
     for (const Ref<Selectable> control : FindComponents<Selectable>()) {
-      if (const std::optional<Vec2> place = Player::PlaceOf(control->gameObject)) places.push_back(*place);
+      if (Player::IsSeen(control->gameObject)) places.push_back(*Player::PlaceOf(control->gameObject));
     }
     return places.empty() ? Anywhere() : places[_whim.Range(0, static_cast<int>(places.size()))];
   }

@@ -7,6 +7,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -130,22 +131,50 @@ Vec4 ToClip(const View& view, Vec3 point, bool bent) {
 
 Vec2 ToScreen(const Vec4& clip) { return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Screen::Size(); }
 
-/// Whether a box, as drawn, may cover the pixel in front of that depth.
-bool MayCover(const View& view, const Bounds& bent, Vec2 pixel, float depth) {
-  if (view.DepthRange(bent).first >= depth) return false;
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
+/// An opaque mesh that the camera draws, and where its box is drawn.
+struct Occluder {
+  const MeshRenderer* renderer;
+  float nearest;
+  Vec2 low;
+  Vec2 high;
+};
+
+Occluder OccluderFor(const View& view, const MeshRenderer& renderer) {
+  const Bounds world = renderer.WorldBounds();
+  const Bounds bent = renderer.IsInWorld() ? view.bend.Apply(world) : world;
+  Occluder occluder{&renderer, view.DepthRange(bent).first, Vec2(std::numeric_limits<float>::max()),
+                    Vec2(std::numeric_limits<float>::lowest())};
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 point{corner & 1 ? bent.max.x : bent.min.x, corner & 2 ? bent.max.y : bent.min.y,
                      corner & 4 ? bent.max.z : bent.min.z};
     const Vec4 clip = view.viewProjection * Vec4(point, 1.f);
     // A box that reaches behind the eye may be anywhere on the screen.
-    if (clip.w <= 0.f) return true;
+    if (clip.w <= 0.f) {
+      occluder.low = Vec2(std::numeric_limits<float>::lowest());
+      occluder.high = Vec2(std::numeric_limits<float>::max());
+      break;
+    }
     const Vec2 screen = ToScreen(clip);
-    low = glm::min(low, screen);
-    high = glm::max(high, screen);
+    occluder.low = glm::min(occluder.low, screen);
+    occluder.high = glm::max(occluder.high, screen);
   }
-  return glm::all(glm::lessThanEqual(low, pixel)) && glm::all(glm::lessThanEqual(pixel, high));
+  return occluder;
+}
+
+/// What may hide something, as the main camera has it now. They are gathered once a frame, or again when renderers
+/// come or go, since a look at many things in one frame is common.
+const std::vector<Occluder>& Occluders(const View& view, const Lighting& lighting) {
+  static std::vector<Occluder> occluders;
+  static std::optional<std::pair<std::int64_t, std::size_t>> gathered;
+  const std::pair now(Time::FrameCount(), Renderer::All().size());
+  if (gathered == now) return occluders;
+  gathered = now;
+  occluders.clear();
+  for (const Renderer* renderer : Renderer::All()) {
+    const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
+    if (mesh && WritesDepth(*mesh) && IsDrawn(*mesh, view, lighting)) occluders.push_back(OccluderFor(view, *mesh));
+  }
+  return occluders;
 }
 
 /// The nearest depth at which a triangle of the mesh is drawn on the pixel, if it is nearer than `depth`.
@@ -187,15 +216,14 @@ std::optional<float> DepthOn(const View& view, const MeshRenderer& renderer, Vec
 const MeshRenderer* CoverAt(const View& view, const Lighting& lighting, Vec2 pixel, float depth,
                             const Transform& thing) {
   const MeshRenderer* cover = nullptr;
-  for (const Renderer* renderer : Renderer::All()) {
-    const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
-    if (!mesh || !WritesDepth(*mesh) || mesh->transform.IsChildOf(thing)) continue;
-    const Bounds bounds = mesh->WorldBounds();
-    if (!MayCover(view, mesh->IsInWorld() ? view.bend.Apply(bounds) : bounds, pixel, depth)) continue;
-    if (!IsDrawn(*mesh, view, lighting)) continue;
-    if (const std::optional<float> at = DepthOn(view, *mesh, pixel, depth)) {
+  for (const Occluder& occluder : Occluders(view, lighting)) {
+    if (occluder.nearest >= depth || glm::any(glm::lessThan(pixel, occluder.low)) ||
+        glm::any(glm::greaterThan(pixel, occluder.high)) || occluder.renderer->transform.IsChildOf(thing)) {
+      continue;
+    }
+    if (const std::optional<float> at = DepthOn(view, *occluder.renderer, pixel, depth)) {
       depth = *at;
-      cover = mesh;
+      cover = occluder.renderer;
     }
   }
   return cover;

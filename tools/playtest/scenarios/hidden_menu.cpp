@@ -143,7 +143,9 @@ void SendsANotification(Player& tester) {
   EnterCode(tester, kCode);
   tester.Expect(!Lumo::AdsManager::Current()->IsEnabled(Platform::AdFormat::Interstitial), "adverts stay off");
   // The tap ends the run, so it is made of steps that take no time.
-  tester.Press(*Player::PlaceOf(Labelled(tester, "Test Push")));
+  GameObject& push = Labelled(tester, "Test Push");
+  tester.Expect(Player::CanTap(push), "\"Test Push\" can be pressed");
+  tester.Press(*Player::PlaceOf(push));
   tester.Release();
   tester.WaitForQuit();
 }

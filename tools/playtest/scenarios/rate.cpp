@@ -52,6 +52,7 @@ void Closes(Player& child) {
   MeetDialog(child, "English", "Ask a grown-up");
   child.Tap("Rate");
   child.Wait(1.f);
+  child.ExpectCanTap("Close");
   const Vec2 close = *Player::PlaceOf(*Player::Find("Close"));
   child.Press(close, 1);
   child.TapAt(close);

@@ -10,6 +10,7 @@
 #include "game/driving/car/car_controller.h"
 #include "game/driving/pools/pool_manager.h"
 #include "game/driving/roads/road.h"
+#include "game/missions/fire/fire_effects.h"
 #include "game/missions/fire/fire_mission_character.h"
 #include "game/missions/fire/fire_mission_controller.h"
 #include "game/missions/fire/house_with_fire.h"
@@ -52,12 +53,21 @@ void SteerForWater(Player& child, WaterHunt& hunt) {
   if (!hunt.lookedAt || Time::FrameCount() >= *hunt.lookedAt + kGlanceFrames) {
     hunt.lookedAt = Time::FrameCount();
     std::erase_if(hunt.seen, [](Ref<GameObject> barrel) { return !barrel || !barrel->ActiveInHierarchy(); });
-    const std::vector<Ref<GameObject>> barrels = ActiveBarrels();
-    hunt.nearest = barrels.empty() ? "there was none" : Player::WhyUnseen(*barrels.front()).value_or("it was in view");
-    for (const Ref<GameObject> barrel : barrels) {
-      if (!Player::IsSeen(*barrel)) continue;
-      if (!hunt.goal) hunt.goal = barrel;
-      if (std::ranges::find(hunt.seen, barrel) == hunt.seen.end()) hunt.seen.push_back(barrel);
+    hunt.nearest = "there was none";
+    bool isNamed = false;
+    // A barrel once seen is remembered, so only the others need a look.
+    for (const Ref<GameObject> barrel : ActiveBarrels()) {
+      if (std::ranges::find(hunt.seen, barrel) != hunt.seen.end()) continue;
+      if (const std::optional<std::string> why = Player::WhyUnseen(*barrel)) {
+        if (!std::exchange(isNamed, true)) hunt.nearest = *why;
+      } else {
+        hunt.seen.push_back(barrel);
+      }
+    }
+    if (!hunt.goal && !hunt.seen.empty()) {
+      const Vec3 car = CarController::instance->transform.Position();
+      hunt.goal = std::ranges::min(
+          hunt.seen, {}, [car](Ref<GameObject> barrel) { return Distance(barrel->transform.Position(), car); });
     }
   }
   if (!hunt.goal) return SteerByArrow(child);
@@ -74,7 +84,8 @@ void GatherWater(Player& child) {
     if (now > gathered &&
         std::ranges::none_of(hunt.seen, [](Ref<GameObject> barrel) { return !barrel->ActiveInHierarchy(); })) {
       child.Fail(fmt::format(
-          "the truck took a water barrel that the child never saw (at the last look, the nearest: {})", hunt.nearest));
+          "the truck took a water barrel that the child never saw (at the last look, the nearest unseen: {})",
+          hunt.nearest));
     }
     gathered = now;
     if (MissionsController::CurrentState() == State::FireFightMovingToFire) return true;
@@ -84,9 +95,9 @@ void GatherWater(Player& child) {
   const bool isFilled = child.WaitAtMost(kLongestHuntSeconds, isFull);
   child.Release();
   if (isFilled) return;
-  child.Fail(fmt::format("the tank is not full after {} s: {} (at the last look, the nearest: {})", kLongestHuntSeconds,
-                         hunt.seen.empty() ? "no water barrel came into view" : "the barrels in view were not reached",
-                         hunt.nearest));
+  child.Fail(fmt::format(
+      "the tank is not full after {} s: {} (at the last look, the nearest unseen: {})", kLongestHuntSeconds,
+      hunt.seen.empty() ? "no water barrel came into view" : "the barrels in view were not reached", hunt.nearest));
 }
 
 void DriveToFire(Player& child) {
@@ -142,6 +153,11 @@ void SaveAnimals(Player& child) {
 
 void HoseOutFires(Player& child) {
   for (const Ref<FireWindow> window : WindowsWith(Fire)) {
+    GameObject& flames = window->fireParticleController->gameObject;
+    if (!child.WaitAtMost(kLongestLookSeconds, [&flames] { return Player::IsSeen(flames); })) {
+      child.Fail(fmt::format("the fire at \"{}\" cannot be seen: {}", window->gameObject.Name(),
+                             Player::WhyUnseen(flames).value_or("it keeps coming and going")));
+    }
     child.Move(PlaceOf(*window));
     child.WaitUntil(
         "the window's fire is out", [window] { return window->currentWindowType == Empty; }, 5.f);

@@ -15,7 +15,7 @@ struct WaterHunt {
   Ref<GameObject> goal;
   /// Those that the child has seen and that are still there, or have just been taken.
   std::vector<Ref<GameObject>> seen;
-  /// Why the nearest barrel was not seen at the last look, and the frame of that look.
+  /// Why the nearest of the others was not seen at the last look, and the frame of that look.
   std::string nearest;
   std::optional<std::int64_t> lookedAt;
 };

@@ -33,7 +33,7 @@ bool TapIfOffered(Player& child, std::string_view name) {
 void LeaveHiddenMenu(Player& child) {
   for (const Ref<Text> text : FindComponents<Text>()) {
     if (text->GetText() != "Cancel") continue;
-    if (const std::optional<Vec2> place = Player::PlaceOf(text->gameObject)) return child.TapAt(*place);
+    if (Player::CanTap(text->gameObject)) return child.TapAt(*Player::PlaceOf(text->gameObject));
   }
 }
 

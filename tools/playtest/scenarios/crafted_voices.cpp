@@ -39,8 +39,8 @@ void ShipCraftedVoices(Player::Setup& setup) {
 void DrivesWithoutTheVoices(Player& child) {
   child.ExpectError(fmt::format("The sound {}/", kVoices));
   // Each voice that the game asks for is missing, and says so.
-  child.AllowError("Localization ► Sound [");
-  child.AllowError("Missing clip \"");
+  child.ExpectError("Localization ► Sound [");
+  child.ExpectError("Missing clip \"");
   EnterGame(child);
   DriveTo(child, Content::CityMap::Get().StopIn(CityDistricts::Port));
   child.Shot("port");

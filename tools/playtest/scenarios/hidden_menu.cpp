@@ -1,3 +1,4 @@
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/core/diagnostics/lumo_debug.h"
@@ -40,10 +41,27 @@ void Scroll(Player& tester, float from, float to) {
   tester.Wait(1.f);
 }
 
-/// The title of the settings.
+/// Where a finger would reach the trigger, on the title of the settings. It is drawn as nothing, on purpose: the
+/// grown-up who tests knows where it lies.
+std::optional<Vec2> TriggerPlace() {
+  const Ref<GameObject> trigger = Player::Find("HiddenMenuTrigger");
+  const std::optional<Vec2> place = trigger ? Player::PlaceOf(*trigger) : std::nullopt;
+  if (!place || EventSystem::ClickTargetAt(*place) != trigger) return std::nullopt;
+  return place;
+}
+
 void TapTrigger(Player& tester, int times) {
-  if (!Player::CanTap("HiddenMenuTrigger")) tester.Tap("Settings");
-  for (int tap = 0; tap < times; ++tap) tester.Tap("HiddenMenuTrigger");
+  if (!TriggerPlace()) tester.Tap("Settings");
+  // The settings come in with a pop, and the trigger with them.
+  std::optional<Vec2> place;
+  tester.WaitUntil(
+      "the trigger is within reach and at rest",
+      [&place] {
+        const std::optional<Vec2> before = std::exchange(place, TriggerPlace());
+        return place && before && Distance(*place, *before) < 1.f;
+      },
+      2.f);
+  for (int tap = 0; tap < times; ++tap) tester.TapAt(*place);
 }
 
 void OpenGate(Player& tester) {

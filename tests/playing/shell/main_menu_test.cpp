@@ -139,7 +139,9 @@ TEST_F(MainMenu, TheTestersWayInIsInTheSettingsAndTheBackKeyLeadsOut) {
   child.Wait(0.5f);
   EXPECT_EQ(SceneManager::Active().Name(), "MainMenu");
   OpenSettings();
-  for (int tap = 0; tap < 6; ++tap) child.Tap("HiddenMenuTrigger");
+  // It is drawn as nothing; the tester knows where it lies.
+  EXPECT_FALSE(Player::IsDrawn(*Player::Find("HiddenMenuTrigger")));
+  for (int tap = 0; tap < 6; ++tap) child.TapAt(PlaceOf("HiddenMenuTrigger"));
   child.WaitForScene("HiddenMenu", 1.f);
   child.Back();
   ArriveAt(child, "MainMenu");

@@ -94,14 +94,12 @@ std::vector<Run> WatchedAndSkipped(bool Tuning::*crime, const char* startScene, 
   return {Catch(crime, startScene, car, finale, WatchCutScene), Catch(crime, startScene, car, finale, SkipCutScene)};
 }
 
-/// The arrow may end at a stop that the criminals have passed, so while the child sees their car, which it looks for
-/// every so often, it drives after them, and where the bags fall; out of sight, it follows the arrow.
+/// The arrow may end at a stop that the criminals have passed, so the child drives after their car while it sees it,
+/// which it looks for every so often, and where the bags fall; out of sight, it makes for where it saw them last, and
+/// then follows the arrow.
 void FollowCriminalsUntil(Player& child, std::string_view what, const Player::Condition& condition) {
   constexpr int kGlanceFrames = 15;
-  const auto isUnderCriminals = [](const Road& road) {
-    return &road == CriminalsAutopilot::instance->CurrentRoad().Get();
-  };
-  bool isInSight = false;
+  Ref<Road> lastSeen;
   std::optional<std::int64_t> lookedAt;
   child.WaitUntil(
       what,
@@ -109,9 +107,13 @@ void FollowCriminalsUntil(Player& child, std::string_view what, const Player::Co
         if (condition()) return true;
         if (!lookedAt || Time::FrameCount() >= *lookedAt + kGlanceFrames) {
           lookedAt = Time::FrameCount();
-          isInSight = Player::IsSeen(CriminalsAutopilot::instance->gameObject);
+          if (Player::IsSeen(CriminalsAutopilot::instance->gameObject)) {
+            lastSeen = CriminalsAutopilot::instance->CurrentRoad();
+          }
         }
-        isInSight ? SteerToward(child, isUnderCriminals) : SteerByArrow(child);
+        if (lastSeen && CarController::instance->currentRoad == lastSeen) lastSeen = nullptr;
+        if (!lastSeen) return SteerByArrow(child), false;
+        SteerToward(child, [&lastSeen](const Road& road) { return &road == lastSeen.Get(); });
         return false;
       },
       180.f);

@@ -8,6 +8,7 @@
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/skills/driving.h"
 #include "tools/playtest/skills/menu.h"
+#include "tools/playtest/skills/missions.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void GameComesUp(Player& child) {
   child.Expect(!Camera::All().empty(), "a camera shows the scene");
   child.WaitForScene("MainMenu");
   child.Tap("Play");
-  child.WaitForScene("Game");
+  ArriveAt(child, "Game");
   child.Shot("playing");
 }
 

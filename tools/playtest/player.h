@@ -69,6 +69,8 @@ class Player {
   /// that is drawn there lies in front of that middle.
   static std::optional<std::string> WhyUnseen(GameObject& object);
   static bool IsSeen(GameObject& object) { return !WhyUnseen(object); }
+  /// For a thing in the world that is seen but for what is drawn in front of its middle: the object of that mesh.
+  static Ref<GameObject> HiddenBehind(GameObject& object);
   /// Whether a widget and every group above it are painted so that a child notices, and no mask cuts its middle away,
   /// wherever it lies.
   static bool IsDrawn(GameObject& object);

@@ -229,7 +229,8 @@ const MeshRenderer* CoverAt(const View& view, const Lighting& lighting, Vec2 pix
   return cover;
 }
 
-std::optional<std::string> WhyUnseenInWorld(GameObject& object) {
+/// Why it is not seen, and what hides it when that is the reason.
+std::optional<std::string> WhyUnseenInWorld(GameObject& object, Ref<GameObject>* hiddenBehind = nullptr) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return "no camera shows the world";
   // A shadow on the ground is not the thing itself.
@@ -254,6 +255,7 @@ std::optional<std::string> WhyUnseenInWorld(GameObject& object) {
   if (!IsOnScreen(place)) return "its middle is off the screen";
   if (const MeshRenderer* cover =
           CoverAt(view, lighting, Vec2(place), view.Depth(middle) - kCoverDepth, object.transform)) {
+    if (hiddenBehind) *hiddenBehind = &cover->gameObject;
     return fmt::format("it is hidden behind \"{}\"", cover->gameObject.Name());
   }
   return std::nullopt;
@@ -276,6 +278,12 @@ std::optional<std::string> Player::WhyUnseen(GameObject& object) {
   if (!place) return "it is off the screen";
   if (auto why = WhyNotPainted(object)) return why;
   return WhyMasked(object, *place);
+}
+
+Ref<GameObject> Player::HiddenBehind(GameObject& object) {
+  Ref<GameObject> cover;
+  if (object.ActiveInHierarchy() && !IsOnOverlay(object)) WhyUnseenInWorld(object, &cover);
+  return cover;
 }
 
 bool Player::IsDrawn(GameObject& object) {

@@ -53,6 +53,7 @@ void SteerForWater(Player& child, WaterHunt& hunt) {
   if (!hunt.lookedAt || Time::FrameCount() >= *hunt.lookedAt + kGlanceFrames) {
     hunt.lookedAt = Time::FrameCount();
     std::erase_if(hunt.seen, [](Ref<GameObject> barrel) { return !barrel || !barrel->ActiveInHierarchy(); });
+    hunt.hidden.clear();
     hunt.nearest = "there was none";
     bool isNamed = false;
     // A barrel once seen is remembered, so only the others need a look.
@@ -60,6 +61,7 @@ void SteerForWater(Player& child, WaterHunt& hunt) {
       if (std::ranges::find(hunt.seen, barrel) != hunt.seen.end()) continue;
       if (const std::optional<std::string> why = Player::WhyUnseen(*barrel)) {
         if (!std::exchange(isNamed, true)) hunt.nearest = *why;
+        if (Player::HiddenBehind(*barrel)) hunt.hidden.push_back(barrel);
       } else {
         hunt.seen.push_back(barrel);
       }
@@ -79,10 +81,11 @@ void GatherWater(Player& child) {
   WaterHunt hunt;
   int gathered = MissionsController::instance->currentGatheredWaterBarrels;
   const auto isFull = [&] {
-    // Each barrel that the truck takes must be one that the child has seen.
+    // Each barrel that the truck takes must be one that the child has seen, or that was drawn in view but hidden
+    // behind something, such as a van or the truck itself, which the truck may well drive through.
     const int now = MissionsController::instance->currentGatheredWaterBarrels;
-    if (now > gathered &&
-        std::ranges::none_of(hunt.seen, [](Ref<GameObject> barrel) { return !barrel->ActiveInHierarchy(); })) {
+    const auto isTaken = [](Ref<GameObject> barrel) { return !barrel->ActiveInHierarchy(); };
+    if (now > gathered && std::ranges::none_of(hunt.seen, isTaken) && std::ranges::none_of(hunt.hidden, isTaken)) {
       child.Fail(fmt::format(
           "the truck took a water barrel that the child never saw (at the last look, the nearest unseen: {})",
           hunt.nearest));

@@ -15,6 +15,8 @@ struct WaterHunt {
   Ref<GameObject> goal;
   /// Those that the child has seen and that are still there, or have just been taken.
   std::vector<Ref<GameObject>> seen;
+  /// Those that were drawn in view but hidden behind something at the last look.
+  std::vector<Ref<GameObject>> hidden;
   /// Why the nearest of the others was not seen at the last look, and the frame of that look.
   std::string nearest;
   std::optional<std::int64_t> lookedAt;

@@ -18,6 +18,7 @@
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "tests/support/internet.h"
+#include "tools/playtest/voice_log.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
     return true;
   });
   if (!options.framesFolder.empty()) KeepFrames(child, index, options);
+  LogVoiceClips(child);
   run.play(child);
   child.Finish();
 }

@@ -12,6 +12,8 @@ using Shape = CityTile::Shape;
 
 const CityMap& Map() { return CityMap::Get(); }
 
+constexpr std::string_view kLandLetters = "fcbpotish";
+
 /// Steps along open exits to every tile that can be reached, and 0 elsewhere; the first tile counts as one.
 std::map<const CityTile*, int> StepsFrom(RoadCoordinates first) {
   std::vector<const CityTile*> queue{Map().TileAt(first)};
@@ -81,9 +83,13 @@ TEST(CityLayout, StopsSuitTheMissions) {
     EXPECT_GE(farthest, 200.f);
   }
   for (const CityDistricts district : kDistricts) {
+    const auto letter =
+        std::ranges::find_if(kLandLetters, [&](char each) { return CityMap::DistrictOf(Land{each}) == district; });
+    ASSERT_NE(letter, kLandLetters.end());
+    SCOPED_TRACE(fmt::format("the district of the land '{}'", *letter));
     const CityTile& tile = *Map().TileAt(Map().StopIn(district));
-    EXPECT_TRUE(tile.isStop);
-    EXPECT_EQ(tile.districts, district);
+    EXPECT_TRUE(tile.isStop && tile.districts == district)
+        << "it needs a stop: the middle of five straights in a row with only its own land beside them";
   }
   EXPECT_EQ(Map().TileAt(CityMap::kStartTile)->shape, Shape::Straight);
   EXPECT_TRUE(HasAll(Map().TileAt(CityMap::kStartTile)->exits, CityMap::kStartHeading));

@@ -6,19 +6,26 @@
 #include "game/driving/utility/tags.h"
 #include "game/shell/garage/car_model.h"
 #include "tests/playing/city_fixture.h"
+#include "tests/playing/city_tiles.h"
 
 namespace {
 
 using enum Direction;
+using Content::CityMap;
 using CarType = CarController::CarType;
 
 class Driving : public CityTest {
  protected:
   static TouchController& Joystick() { return *TouchController::instance; }
 
+  /// A long way north, for driving on at any speed.
+  static RoadCoordinates OpenNorth() { return CityTiles::OpenLine(N, 12); }
+
   /// A new obstacle in the car's way, so far ahead.
   static void BlockRoad(float distance) {
-    ASSERT_TRUE(RoadAt({3, 19}).GenerateObstacle());
+    // From a straight far from the car, where one may lie; it is moved at once.
+    const RoadCoordinates far = CityTiles::Straight(N, 1, 0, Car().currentRoad->coordinates, CityTiles::Pick::Farthest);
+    ASSERT_TRUE(RoadAt(far).GenerateObstacle());
     const Ref<Collider> model = InUse(PoolNames::kObstacle).back()->GetInChildren<Collider>();
     model->transform.SetPosition(Car().transform.TransformPoint(kForward * distance));
   }
@@ -26,7 +33,7 @@ class Driving : public CityTest {
 
 TEST_F(Driving, TheJoystickSetsTheSpeedAndLettingGoCoastsToAStop) {
   for (const auto& [speed, unitsPerSecond] : {std::pair{0.f, 14.25f}, {1.f, 21.375f}, {-1.f, 7.125f}}) {
-    PlaceCar({9, 34}, N);
+    PlaceCar(OpenNorth(), N);
     Hold(0.f, speed, 1.f);
     const float from = Car().transform.Position().z;
     Hold(0.f, speed, 1.f);
@@ -85,7 +92,7 @@ TEST_F(Driving, AMutedJoystickShowsNothingAndLetsTheCarCoast) {
 TEST_F(Driving, TheViewWidensWithTheSpeedAndNarrowsAgainAtRest) {
   const Camera& camera = *Camera::Main();
   const auto expectField = [&](float wanted) { EXPECT_NEAR(camera.fieldOfView, wanted, 0.1f); };
-  PlaceCar({9, 34}, N);
+  PlaceCar(OpenNorth(), N);
   Hold(0.f, 1.f, 5.f);
   expectField(Content::View::kWidestField);
   StopCar(child);
@@ -94,8 +101,8 @@ TEST_F(Driving, TheViewWidensWithTheSpeedAndNarrowsAgainAtRest) {
 }
 
 TEST_F(Driving, AfterCoastingTheSideValueIsThePlaceInTheLane) {
-  for (const auto& [cell, heading] : {std::pair{RoadCoordinates{9, 30}, S}, {{14, 22}, W}}) {
-    PlaceCar(cell, heading);
+  for (const Direction heading : {S, W}) {
+    PlaceCar(CityTiles::OpenLine(heading, 5), heading);
     Hold(-0.5f, 0.f, 2.5f);
     StopCar(child);
     child.WaitFrames(2);
@@ -115,7 +122,7 @@ TEST_F(Driving, ATouchThatInterruptsCoastingKeepsItsOwnSideValue) {
 }
 
 TEST_F(Driving, AFingerThatStaysDownWhileTheWheelIsTakenDrivesOnWhenItIsGivenBack) {
-  PlaceCar({9, 34}, N);
+  PlaceCar(OpenNorth(), N);
   child.Press(Player::At(0.68f, 0.26f));
   child.Wait(1.f);
   TouchController::SetActive(false);
@@ -136,8 +143,9 @@ TEST_F(Driving, AJunctionIsTakenWhenSteeredHardAndInTime) {
     Direction leaves;
   };
   for (const Case& turn : {Case{1.f, -9.f, E}, {-1.f, -9.f, W}, {0.8f, -9.f, N}, {1.f, 1.f, N}, {-1.f, 3.f, W}}) {
-    PlaceCar({9, 18}, N);
-    const float middle = RoadAt({9, 15}).transform.Position().z;
+    const RoadCoordinates junction = CityTiles::Crossing(S, 3);
+    PlaceCar(CityTiles::Beyond(junction, S, 3), N);
+    const float middle = RoadAt(junction).transform.Position().z;
     DriveOnUntil(child, "the place to steer", [&] { return Car().transform.Position().z > middle + turn.from - 1.f; },
                  {.speed = 0.f});
     Hold(turn.side, 0.f, 2.f);
@@ -185,7 +193,8 @@ TEST_F(Driving, AnObstacleStunsOnceAndTheCameraShakes) {
 }
 
 TEST_F(Driving, AnObstacleJustAfterATurnGivesWay) {
-  DriveTo(child, {11, 15});
+  const RoadCoordinates junction = CityTiles::NextJunction(CityMap::kStartTile, CityMap::kStartHeading, E);
+  DriveTo(child, CityTiles::Beyond(junction, E, 2));
   BlockRoad(4.f);
   Hold(0.f, 0.f, 0.5f);
   EXPECT_FALSE(Car().IsStunned());
@@ -229,7 +238,9 @@ TEST_F(Driving, TheCarStaysInThePictureThroughTurnsAtFullSpeed) {
     EXPECT_TRUE((Rect{{0.2f, 0.12f}, {0.6f, 0.5f}}).Contains(point)) << point.x << ", " << point.y;
     return !HasFailure();
   });
-  for (const RoadCoordinates tile : {RoadCoordinates{12, 15}, {15, 11}, {12, 3}, {6, 8}}) DriveTo(child, tile);
+  // Stops are straights on whose way there are corners and junctions to take.
+  for (const CityDistricts district : {CityDistricts::Cottages, CityDistricts::Beach, CityDistricts::Farm})
+    DriveTo(child, CityMap::Get().StopIn(district));
 }
 
 }  // namespace

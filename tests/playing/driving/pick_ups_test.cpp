@@ -5,6 +5,7 @@
 #include "game/shell/progress/game_settings.h"
 #include "game/world/pick_ups/spawn_controller.h"
 #include "tests/playing/city_fixture.h"
+#include "tests/playing/city_tiles.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ using testing::SizeIs;
 class PickUps : public CityTest {
  protected:
   static SpawnController& Spawner() { return *SpawnController::instance; }
+  /// Where the car comes first as it drives on from the start.
+  static Road& Ahead() {
+    return RoadAt(CityTiles::StraightAhead(Content::CityMap::kStartTile, Content::CityMap::kStartHeading));
+  }
   static int Shown() { return std::stoi(Player::Find("CoinsPanel")->GetInChildren<Text>()->GetText()); }
 };
 
@@ -45,7 +50,7 @@ TEST_F(PickUps, PlacementEndsWhenTilesRefuseOrThePoolRunsDry) {
 }
 
 TEST_F(PickUps, ACoinCountsWhenItLandsAndAnotherTakesItsPlace) {
-  ASSERT_TRUE(RoadAt({9, 19}).GenerateCoin());
+  ASSERT_TRUE(Ahead().GenerateCoin());
   const Ref<GameObject> coin = InUse(PoolNames::kCoins).at(0);
   DriveOnUntil(child, "the coin is taken", [coin] { return !coin->ActiveSelf(); }, {.speed = -1.f});
   EXPECT_THAT(InUse(PoolNames::kCoins), SizeIs(1));
@@ -57,7 +62,7 @@ TEST_F(PickUps, ACoinCountsWhenItLandsAndAnotherTakesItsPlace) {
 }
 
 TEST_F(PickUps, ACoinClearedAwayPaysNothing) {
-  ASSERT_TRUE(RoadAt({9, 19}).GenerateCoin());
+  ASSERT_TRUE(Ahead().GenerateCoin());
   const Ref<GameObject> coin = InUse(PoolNames::kCoins).at(0);
   coin->Get<Coin>()->PickUp(false);
   child.Wait(2.f);
@@ -69,7 +74,7 @@ TEST_F(PickUps, ACoinClearedAwayPaysNothing) {
 TEST_F(PickUps, AChestPaysAtOnceAndNeverStaysOnTheCar) {
   for (const bool isHiddenMeanwhile : {false, true}) {
     Coins().ResetCoinsAmount();
-    ASSERT_TRUE(RoadAt({9, 19}).GenerateChest());
+    ASSERT_TRUE(Ahead().GenerateChest());
     const Ref<GameObject> chest = InUse(PoolNames::kChests).at(0);
     chest->Get<Chest>()->PickUp(true);
     EXPECT_EQ(Coins().Coins(), 20);

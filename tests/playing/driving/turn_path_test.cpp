@@ -5,10 +5,19 @@
 #include "game/driving/paths/bezier_path.h"
 #include "game/driving/pools/pool_manager.h"
 #include "tests/playing/city_fixture.h"
+#include "tests/playing/city_tiles.h"
 
 namespace {
 
-using AuthoredTurn = CityTest;
+class AuthoredTurn : public CityTest {
+ protected:
+  /// Open all round, with straights on each side.
+  static Road& Junction() { return RoadAt(CityTiles::Crossing(Direction::E, 2)); }
+  /// Just before the junction, heading into it from the east.
+  void PlaceCarEastOf(const Road& junction) {
+    PlaceCar(junction.coordinates.GetCoordinatesWithShiftAtOne(Direction::E), Direction::W);
+  }
+};
 
 Zel_BezierPath& AddPath(GameObject& item, Vec3 end) {
   const auto point = [&item](Vec3 place) {
@@ -32,8 +41,8 @@ TEST_F(AuthoredTurn, PlaysTheVariantForTheSpeedAndHandsTheCameraBack) {
   GameObject& root = GameObject::Create("TurnPath");
   auto& turn = root.Add<TurnPath>(
       TurnPath::Setup{{{270, Direction::W}}, {AddRightTurn(root, 0.5f, 1.f, 1.f), AddRightTurn(root, 0.f, 0.5f, 2.f)}});
-  const Road& junction = RoadAt({9, 22});
-  PlaceCar({10, 22}, Direction::W);
+  const Road& junction = Junction();
+  PlaceCarEastOf(junction);
   Car().state = CarController::State::Turning;
 
   EXPECT_EQ(turn.Move(Car(), Direction::W, true, junction, kZero, 0.5f), 2.f);
@@ -47,8 +56,8 @@ TEST_F(AuthoredTurn, PlaysTheVariantForTheSpeedAndHandsTheCameraBack) {
 TEST_F(AuthoredTurn, AMissingAngleOrTurnIsRefusedBeforeTheCameraLeavesItsRig) {
   GameObject& root = GameObject::Create("TurnPath");
   auto& turn = root.Add<TurnPath>(TurnPath::Setup{{{270, Direction::W}}, {AddRightTurn(root, 0.f, 0.5f, 2.f)}});
-  const Road& junction = RoadAt({9, 22});
-  PlaceCar({10, 22}, Direction::W);
+  const Road& junction = Junction();
+  PlaceCarEastOf(junction);
   for (const auto& [heading, turnRight, speed] : {std::tuple{Direction::N, true, 0.3f},
                                                   {Direction::W, false, 0.3f},
                                                   {Direction::W, true, 0.f},
@@ -61,14 +70,14 @@ TEST_F(AuthoredTurn, AMissingAngleOrTurnIsRefusedBeforeTheCameraLeavesItsRig) {
 }
 
 TEST_F(AuthoredTurn, TheCitysTurnsBringTheCarIntoTheRoadOnEitherSideFromEveryHeading) {
-  const Road& junction = RoadAt({9, 22});
+  const Road& junction = Junction();
   const Transform& camera = Camera::Main()->transform;
   for (const Direction heading : {Direction::N, Direction::E, Direction::S, Direction::W}) {
     for (const auto& [turnRight, speed] : {std::pair{true, 0.4f}, {false, 0.4f}, {true, 1.2f}, {false, 1.2f}}) {
       const std::string turn = fmt::format("{} {} at {}", NameOf(heading), turnRight ? "right" : "left", speed);
       const Direction into = turnRight ? RightOf(heading) : LeftOf(heading);
       const Vec3 toEntry = junction.transform.Position() - VectorOf(heading) * 6.f;
-      PlaceCar({9, 22}, heading);
+      PlaceCar(junction.coordinates, heading);
       Car().transform.SetPosition(toEntry + VectorOf(RightOf(heading)) * 2.f + kUp * CarController::kDrivingHeight);
       Car().state = CarController::State::Turning;
 

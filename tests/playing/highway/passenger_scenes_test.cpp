@@ -4,6 +4,7 @@
 #include "game/missions/flow/missions_controller.h"
 #include "game/missions/taxi/taxi_character.h"
 #include "game/missions/taxi/taxi_cutscene_controller.h"
+#include "tests/playing/city_tiles.h"
 #include "tests/playing/highway/highway_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ class PassengerScenes : public HighwayTest {
     MissionsController& missions = *MissionsController::instance;
     missions.mission = MissionType::Taxi;
     missions.state = MissionsController::State::TaxiMovingToStartHighway;
-    missions.PlaceMissioncharacterAtCity({6, 8});
+    missions.PlaceMissioncharacterAtCity(CityTiles::Straight(Direction::E, 0));
     missions.currentTaxiCharacter->InitializeCharacterOnHighway(*Highway().PlacePassenger(), Car());
   }
 

@@ -24,6 +24,7 @@
 #include "game/world/people/city_character.h"
 #include "platform/device.h"
 #include "tests/playing/city_fixture.h"
+#include "tests/playing/city_tiles.h"
 
 namespace {
 
@@ -169,10 +170,12 @@ TEST_F(MissionFlow, PassengerMovesToTheRightHandSideOfACarThatTurns) {
   StartRide();
   CarController& car = *CarController::instance;
   TaxiCharacter& passenger = *Missions().currentTaxiCharacter;
-  for (const Case& each : {Case{{6, 8}, {-30, 0, 0}, {2, 0.35f, -4}},
-                           {{6, 8}, {30, 0, 0}, {-2, 0.35f, 4}},
-                           {{9, 11}, {0, 0, -30}, {4, 0.35f, 2}},
-                           {{9, 11}, {0, 0, 30}, {-4, 0.35f, -2}}}) {
+  const RoadCoordinates eastWest = CityTiles::Straight(Direction::E, 0);
+  const RoadCoordinates northSouth = CityTiles::Straight(Direction::N, 0);
+  for (const Case& each : {Case{eastWest, {-30, 0, 0}, {2, 0.35f, -4}},
+                           {eastWest, {30, 0, 0}, {-2, 0.35f, 4}},
+                           {northSouth, {0, 0, -30}, {4, 0.35f, 2}},
+                           {northSouth, {0, 0, 30}, {-4, 0.35f, -2}}}) {
     const Vec3 middle = RoadAt(each.tile).transform.Position();
     car.transform.SetPosition(middle - each.carOffset);
     passenger.InitializeCharacterOnCity(NavigationController::GetCharacterPosition(each.tile), car);

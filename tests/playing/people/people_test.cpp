@@ -4,6 +4,7 @@
 #include "game/world/people/city_character.h"
 #include "game/world/people/walk.h"
 #include "tests/playing/city_fixture.h"
+#include "tests/playing/city_tiles.h"
 
 namespace {
 
@@ -63,22 +64,29 @@ TEST_F(CityPeople, ThoseOnScreenGrowBackFromTheirFeetWhenTheyAreShownAgain) {
   for (const auto person : seen) EXPECT_EQ(person->transform.LocalScale(), kOne);
 }
 
+/// The last tile of the pavement on that side before a street that crosses it, a corner or the end of the road.
+RoadCoordinates EndOfPavement(const NavigationController& grid, RoadCoordinates cell, Direction side,
+                              Direction heading) {
+  for (;;) {
+    const Ref<Road> next = grid[cell.GetCoordinatesWithShiftAtOne(heading)];
+    if (!next || next->isTurn() || next->IsDirectionAllowed(side)) return cell;
+    cell = next->coordinates;
+  }
+}
+
 TEST_F(CityPeople, WalkerTurnsBeforeASideStreetOnItsOwnSideOrWhereTheRoadEnds) {
-  struct Case {
-    RoadCoordinates start;
-    Direction side;
-    RoadCoordinates firstEnd;
-    RoadCoordinates secondEnd;
-  };
   NavigationController& grid = *NavigationController::instance;
   // The gate's tiles lead west onto an empty cell.
   for (const int column : {1, 2, 3}) grid[{column, 36}]->SetDirection(Direction::W | Direction::E);
-  for (const Case& each : {Case{{6, 15}, Direction::N, {8, 15}, {4, 15}},
-                           {{9, 18}, Direction::E, {9, 21}, {9, 16}},
-                           {{6, 36}, Direction::S, {14, 36}, {1, 36}}}) {
+  // The southern street passes the ends of the streets from the north, and runs on through the gate.
+  const RoadCoordinates south = CityTiles::Straight(Direction::E, 0, 0, {6, 36});
+  for (const auto& [start, side] : {std::pair{CityTiles::Straight(Direction::E, 0), Direction::N},
+                                    {CityTiles::Straight(Direction::N, 0), Direction::E},
+                                    {south, Direction::S}}) {
+    SCOPED_TRACE(start.ToString() + " " + std::string(NameOf(side)));
     GameObject& person = GameObject::Create("Walker");
     const SkeletonAnimation& figure = Content::Figures::MakeFigure(person);
-    Walk& walk = person.Add<Walk>(Walk::Setup{60.f, grid[each.start], each.side});
+    Walk& walk = person.Add<Walk>(Walk::Setup{60.f, grid[start], side});
     walk.InitComponent();
 
     std::vector<Vec3> turns;
@@ -86,9 +94,14 @@ TEST_F(CityPeople, WalkerTurnsBeforeASideStreetOnItsOwnSideOrWhereTheRoadEnds) {
       walk.UpdateComponent();
       if (figure.skeleton.scaleX != facing) turns.push_back(person.transform.Position());
     }
-    const Vec3 pavement = VectorOf(each.side) * 4.f;
-    EXPECT_LE(Distance(turns[0], grid[each.firstEnd]->transform.Position() + pavement), 0.5f);
-    EXPECT_LE(Distance(turns[1], grid[each.secondEnd]->transform.Position() + pavement), 0.5f);
+    // One end each way along the street, whichever comes first.
+    const Vec3 pavement = VectorOf(side) * 4.f;
+    std::vector<Vec3> ends;
+    for (const Direction heading : {RightOf(side), LeftOf(side)})
+      ends.push_back(grid[EndOfPavement(grid, start, side, heading)]->transform.Position() + pavement);
+    if (Distance(turns[0], ends[0]) > Distance(turns[0], ends[1])) std::swap(ends[0], ends[1]);
+    EXPECT_LE(Distance(turns[0], ends[0]), 0.5f);
+    EXPECT_LE(Distance(turns[1], ends[1]), 0.5f);
   }
 }
 

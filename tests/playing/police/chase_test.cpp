@@ -1,6 +1,7 @@
 #include "game/driving/utility/tags.h"
 #include "game/missions/police/criminals_capture_zone.h"
 #include "game/world/highway/highway_controller.h"
+#include "tests/playing/city_tiles.h"
 #include "tests/playing/police/police_fixture.h"
 
 namespace {
@@ -39,11 +40,12 @@ TEST_F(Chase, TheCriminalsTurnAboutWhenThePlayerTurnsTowardThem) {
     Direction expected;
   };
   // The player heads east, north of criminals who head north.
+  const RoadCoordinates junction = CityTiles::Crossing(Direction::S, 4);
   for (const auto& [across, turnsRight, expected] :
        {Case{19.f, true, Direction::S}, {21.f, true, Direction::N}, {19.f, false, Direction::N}}) {
-    PlaceCar({9, 15}, Direction::E);
+    PlaceCar(junction, Direction::E);
     Car().transform.Translate(-kRight * across);
-    PlaceCriminals({9, 19}, Direction::N);
+    PlaceCriminals(CityTiles::Beyond(junction, Direction::S, 4), Direction::N);
     Car().OnTurnStart(Car().transform, turnsRight);
     EXPECT_EQ(Criminals().currentMoveDirection, expected) << across;
     EXPECT_LT(Distance(Criminals().transform.Forward(), VectorOf(expected)), 0.01f);

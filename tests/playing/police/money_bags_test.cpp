@@ -2,6 +2,7 @@
 
 #include "game/missions/police/money_bag.h"
 #include "game/world/pick_ups/spawn_controller.h"
+#include "tests/playing/city_tiles.h"
 #include "tests/playing/police/police_fixture.h"
 
 namespace {
@@ -11,6 +12,8 @@ class MoneyBags : public PoliceTest {
   MoneyBags() {
     BeginChase(Kind::MoneyGathering);
     StopCar(child);
+    // The criminals would begin the throwing again, and throw bags of their own, wherever the map leads them.
+    Criminals().DisableCar();
     Missions().OnCriminalsStartedBagsThrowing();
   }
 
@@ -87,13 +90,12 @@ TEST_F(MoneyBags, TheArrowLeadsBackToTheLastBagOnlyOnceTheCarHasLeftItsTile) {
 /// A bag on a crossroad lies in one of its four corners, and the car may leave by any of three ways.
 class BagOnACrossroad : public MoneyBags {
  protected:
-  static constexpr RoadCoordinates kCrossroad{9, 22};
-  static constexpr RoadCoordinates kApproach{9, 23};
+  const RoadCoordinates crossroad = CityTiles::Crossing(Direction::S, 2);
+  const RoadCoordinates approach = crossroad.GetCoordinatesWithShiftAtOne(Direction::S);
 };
 
 TEST_F(BagOnACrossroad, IsTakenOnEveryWayAcross) {
-  ASSERT_TRUE(RoadAt(kCrossroad).isCrossRoad());
-  ASSERT_EQ(kCrossroad, kApproach.GetCoordinatesWithShiftAtOne(Direction::N));
+  ASSERT_TRUE(RoadAt(crossroad).isCrossRoad());
   std::set<std::string> exits;
   for (const float side : {-1.f, 0.f, 1.f}) {
     for (const Vec2& corner : {Vec2(-1.5f, -1.5f), Vec2(-1.5f, 1.5f), Vec2(1.5f, -1.5f), Vec2(1.5f, 1.5f)}) {
@@ -101,14 +103,14 @@ TEST_F(BagOnACrossroad, IsTakenOnEveryWayAcross) {
       StopCar(child);
       // Or the tenth would end the mission.
       Missions().currentlyGatheredMoneyBags = 0;
-      PlaceCar(kApproach, Direction::N);
-      MoneyBag& bag = Throw(kCrossroad);
-      ASSERT_EQ(bag.roadReference, Ref(RoadAt(kCrossroad)));
+      PlaceCar(approach, Direction::N);
+      MoneyBag& bag = Throw(crossroad);
+      ASSERT_EQ(bag.roadReference, Ref(RoadAt(crossroad)));
       bag.transform.SetPosition(bag.roadReference->transform.Position() + Vec3(corner.x, 0.2f, corner.y));
 
-      const auto hasCrossed = [] {
+      const auto hasCrossed = [this] {
         const RoadCoordinates tile = Car().currentRoad->coordinates;
-        return tile != kApproach && tile != kCrossroad;
+        return tile != approach && tile != crossroad;
       };
       child.WaitUntil("the car has crossed", [&] {
         Steer(child, side);

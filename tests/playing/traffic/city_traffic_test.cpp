@@ -6,6 +6,7 @@
 #include "game/world/traffic/spawning/traffic_spawn_zone.h"
 #include "game/world/traffic/vehicle.h"
 #include "tests/playing/city_fixture.h"
+#include "tests/playing/city_tiles.h"
 
 namespace {
 
@@ -15,20 +16,30 @@ using testing::IsEmpty;
 using Wexo::AvoidCarController;
 using Wexo::Vehicle;
 
-/// The car stands on (9, 20), heading north, and the streets are empty.
+/// The streets are empty.
 class CityTraffic : public CityTest {
  protected:
   static Traffic::VehicleTraficSystem& System() { return *Traffic::VehicleTraficSystem::Instance; }
   static std::vector<Ref<Wexo::Agent>> Agents() { return System().CurrentAgents(); }
-  static Ref<Traffic::Road> Lane(const std::string& name) {
+  /// One that takes new traffic.
+  static Ref<Traffic::Road> Lane(RoadCoordinates cell, Direction heading) {
+    const std::string name = cell.ToString() + " " + std::string(NameOf(heading));
     const Ref<GameObject> lane = GameObject::Find("Lane " + name);
     if (!lane) throw std::runtime_error("the map has no lane " + name);
-    return lane->Get<Traffic::Road>();
+    const Ref<Traffic::Road> road = lane->Get<Traffic::Road>();
+    if (!road) throw std::runtime_error("the lane " + name + " takes no new traffic");
+    return road;
+  }
+  /// Somewhere far from the start, for a vehicle that the car does not see.
+  static RoadCoordinates FarLane() {
+    return CityTiles::Straight(Direction::N, 1, 1, CityMap::kStartTile, CityTiles::Pick::Farthest);
   }
   static float FrameAlpha() { return Player::Find("CollisionFrame")->Get<Image>()->GetColor().a; }
 
-  static Vehicle& SpawnOn(std::string lane) {
-    System().Spawn(Lane(lane));
+  static Vehicle& SpawnOn(RoadCoordinates cell, Direction heading) {
+    const std::size_t before = Agents().size();
+    System().Spawn(Lane(cell, heading));
+    if (Agents().size() != before + 1) throw std::runtime_error("no vehicle came on " + cell.ToString());
     return *Agents().back().As<Vehicle>();
   }
 
@@ -56,11 +67,12 @@ TEST_F(CityTraffic, IsToppedUpFarAheadOnlyWhileItIsOn) {
 }
 
 TEST_F(CityTraffic, ATurnDropsTheUnseenAndFillsItsSideAndItsEndDropsWhatIsBehind) {
-  PlaceCar({9, 22}, Direction::N);
+  const RoadCoordinates junction = CityTiles::Crossing(Direction::N, 4);
+  PlaceCar(junction, Direction::N);
   Car().transform.Translate(kRight * 1.7f);
   child.Wait(2.f);
-  const Vehicle& seen = SpawnOn("(9, 19) N");
-  SpawnOn("(3, 33) N");
+  const Vehicle& seen = SpawnOn(CityTiles::Beyond(junction, Direction::N, 3), Direction::N);
+  SpawnOn(FarLane(), Direction::N);
   child.WaitFrames(2);
 
   System().trafficEnabled = true;
@@ -79,12 +91,17 @@ TEST_F(CityTraffic, ATurnDropsTheUnseenAndFillsItsSideAndItsEndDropsWhatIsBehind
 }
 
 TEST_F(CityTraffic, AZoneSkipsPoolsThatAreMissingOrDryAndDropsWhatLeavesIt) {
-  const auto addZone = [](std::string pool) -> Traffic::TrafficSpawnZone& {
+  const RoadCoordinates inZone = FarLane();
+  const RoadCoordinates outside =
+      CityTiles::Straight(Direction::S, 1, 1, CityTiles::Beyond(CityMap::kStartTile, CityMap::kStartHeading, 2));
+  const auto addZone = [&](std::string pool) -> Traffic::TrafficSpawnZone& {
     GameObject& zone = GameObject::Create("Zone");
-    zone.transform.SetPosition(CityMap::PositionOf({3, 33}));
+    zone.transform.SetPosition(CityMap::PositionOf(inZone));
     zone.Add<BoxCollider>(Vec3(20.f));
     return zone.Add<Traffic::VehicleTrafficSpawnZone>(Traffic::TrafficSpawnZone::Setup{
-        .roads = {Lane("(3, 33) N"), Lane("(3, 33) S"), Lane("(9, 18) S")}, .maxCount = 9, .poolNames = {pool}});
+        .roads = {Lane(inZone, Direction::N), Lane(inZone, Direction::S), Lane(outside, Direction::S)},
+        .maxCount = 9,
+        .poolNames = {pool}});
   };
   PoolNamed("CityBus").willGrow = false;
   const auto& zone = addZone("CityBus");
@@ -99,12 +116,15 @@ TEST_F(CityTraffic, AZoneSkipsPoolsThatAreMissingOrDryAndDropsWhatLeavesIt) {
 }
 
 TEST_F(CityTraffic, PassesACarInTheMiddleWaitsForOneInItsLaneAndCrashesWhenTouched) {
-  SpawnOn("(9, 19) S");
+  const RoadCoordinates tile = CityTiles::Straight(Direction::N, 3, 1);
+  const RoadCoordinates ahead = CityTiles::Beyond(tile, Direction::N, 1);
+  PlaceCar(tile, Direction::N);
+  SpawnOn(ahead, Direction::S);
   child.Wait(5.f);
   EXPECT_EQ(NearMisses(), 1);
 
   Car().transform.Translate(-kRight * Content::kLaneOffset);
-  const Vehicle& oncoming = SpawnOn("(9, 19) S");
+  const Vehicle& oncoming = SpawnOn(ahead, Direction::S);
   child.Wait(5.f);
   EXPECT_TRUE(oncoming.CheckStop());
   EXPECT_EQ(Hits(), 0);
@@ -117,7 +137,7 @@ TEST_F(CityTraffic, PassesACarInTheMiddleWaitsForOneInItsLaneAndCrashesWhenTouch
 }
 
 TEST_F(CityTraffic, EveryFifthNearMissPaysAndAHitTakesOneOffTheCount) {
-  Vehicle& vehicle = SpawnOn("(3, 33) N");
+  Vehicle& vehicle = SpawnOn(FarLane(), Direction::N);
   // Each ends on a payment, so the next starts from nothing.
   for (const auto& [events, coins] : {std::pair{"+++++", 1}, {"++++++++++", 2}, {"++++-++", 1}, {"--+++++", 1}}) {
     const int balance = Coins().Coins();
@@ -130,7 +150,7 @@ TEST_F(CityTraffic, EveryFifthNearMissPaysAndAHitTakesOneOffTheCount) {
 }
 
 TEST_F(CityTraffic, TwoQuickHitsFlashTheFrameOnce) {
-  Vehicle& vehicle = SpawnOn("(3, 33) N");
+  Vehicle& vehicle = SpawnOn(FarLane(), Direction::N);
   const RectTransform& frame = *Player::Find("CollisionFrame")->Get<RectTransform>();
   const Vec2 rest = frame.SizeDelta();
   AvoidCarController::Unsuccessfully(vehicle);

@@ -28,11 +28,26 @@ void ViewFrom(GameObject& root, RoadCoordinates tile, Direction heading, bool is
 }
 
 Subject::Builder District(CityDistricts district) {
-  return [district](GameObject& root) { ViewFrom(root, CityMap::Get().StopIn(district), Direction::N); };
+  return [district](GameObject& root) {
+    const RoadCoordinates stop = CityMap::Get().StopIn(district);
+    if (!CityMap::Get().TileAt(stop)->isStop) throw std::runtime_error("the map has no stop in that district");
+    ViewFrom(root, stop, Direction::N);
+  };
 }
 
-Subject::Builder Street(RoadCoordinates tile, Direction heading) {
-  return [tile, heading](GameObject& root) { ViewFrom(root, tile, heading); };
+/// From the straight nearest to `near` that runs toward `heading`, so that a new street only moves the view.
+Subject::Builder Street(RoadCoordinates near, Direction heading) {
+  return [near, heading](GameObject& root) {
+    const Content::CityTile* nearest = nullptr;
+    for (const Content::CityTile& tile : CityMap::Get().Tiles()) {
+      if (tile.shape != Content::CityTile::Shape::Straight || tile.isGate || !HasAll(tile.exits, heading)) continue;
+      if (!nearest || Distance(tile.Position(), CityMap::PositionOf(near)) <
+                          Distance(nearest->Position(), CityMap::PositionOf(near)))
+        nearest = &tile;
+    }
+    if (!nearest) throw std::runtime_error(fmt::format("the map has no straight heading {}", NameOf(heading)));
+    ViewFrom(root, nearest->cell, heading);
+  };
 }
 
 const std::array kViews{

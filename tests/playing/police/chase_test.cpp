@@ -54,7 +54,8 @@ TEST_F(Chase, TheCriminalsTurnAboutWhenThePlayerTurnsTowardThem) {
 
 TEST_F(Chase, ThePlayerIsTurnedAwayFromTheHighwayUntilTheCriminalsHaveGoneFirst) {
   Missions().EnterHighway(false);
-  PlaceCriminals({15, 34}, Direction::N);
+  // Far from the gate, in the south-east.
+  PlaceCriminals(CityTiles::Straight(Direction::N, 0, 0, {15, 34}), Direction::N);
   PlaceCar({5, 1}, Direction::W);
   DriveOnUntil(child, "the car is turned south",
                [] {

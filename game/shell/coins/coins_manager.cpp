@@ -29,11 +29,6 @@ constexpr Vec3 kShowerSpout{-30.f, 0.f, 0.f};
 constexpr float kShowerFlightSeconds = 2.f;
 constexpr float kShowerSpacingSeconds = 0.1f;
 
-/// Moves `current` toward `target` by `step` without passing it; a step below zero moves it away instead.
-double MoveTowards(double current, double target, float step) {
-  return std::abs(target - current) <= step ? target : current + (target >= current ? step : -step);
-}
-
 /// A huge balance must not wrap round to nothing.
 int Sum(int balance, int change) {
   return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + change, 0, std::numeric_limits<int>::max()));
@@ -98,18 +93,30 @@ Routine CoinsManager::CountChange(int valueToAdd, float duration, bool mute, Act
   }
 
   if (!mute) Lumo::AudioController::PlaySound(kCountingClip, Lumo::StreamGroup::FX, 1.f, true);
-  // The step is worked out in the physics step's own precision, where 100 coins over a second make exactly 2 a step;
-  // summed in double, a large balance still counts to its end. The balance is read afresh at every step, and is never
-  // overshot. A step that leads away from it ends the count there: a loss, which so shows at once, and a gain that
-  // came while a loss was being counted, which would otherwise run away from it for ever.
+  // A gain counts up by a fixed step, worked out in the physics step's own precision, where 100 coins over a second
+  // make exactly 2 a step, and so takes its whole duration; a loss shows at the first step and ends at the next. The
+  // counter shows the balance less what the gains being counted have still to show, so that a coin picked up meanwhile
+  // shows at once and gains that overlap never fall back to one another's values.
+  struct Pending {
+    Ref<CoinsManager> owner;
+    double left;
+    void Count(double coins) {
+      left -= coins;
+      owner->_coinsToCount -= coins;
+    }
+    // A count that is cut short gives back what it did not show.
+    ~Pending() {
+      if (owner) owner->_coinsToCount -= left;
+    }
+  } pending{Ref(*this), static_cast<double>(std::max(valueToAdd, 0))};
+  _coinsToCount += pending.left;
   const float step = static_cast<float>(valueToAdd) / duration * Time::kPhysicsStepSeconds;
-  for (double shown = static_cast<double>(_coinsAmount) - valueToAdd; shown != _coinsAmount;) {
-    const auto balance = static_cast<double>(_coinsAmount);
-    const double moved = MoveTowards(shown, balance, step);
-    shown = moved > balance || std::abs(balance - moved) > std::abs(balance - shown) ? balance : moved;
+  do {
+    pending.Count(std::clamp<double>(step, 0., pending.left));
+    const double shown = std::max(static_cast<double>(_coinsAmount) - _coinsToCount, 0.);
     _setup.coinsPanel->UpdateCoinsText(static_cast<int>(shown), false);
     co_await PhysicsStep();
-  }
+  } while (pending.left > 0.);
   if (!mute) Lumo::AudioController::StopSound(kCountingClip);
   onDone();
 }

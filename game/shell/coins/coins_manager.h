@@ -70,6 +70,8 @@ class CoinsManager final : public Component {
 
   Setup _setup;
   int _coinsAmount = 0;
+  /// What the gains that are being counted have still to show.
+  double _coinsToCount = 0.;
   RoutineHandle _shower;
   bool _allowedToCollectAllCoins = false;
   bool _collectedAllScreenCoins = false;

@@ -138,6 +138,24 @@ TEST_F(PickUps, AGainOverASecondShowsAnEvenShareAtEveryPhysicsStep) {
   EXPECT_FALSE(Lumo::AudioController::IsSoundPlaying("coin_counter", Lumo::StreamGroup::FX));
 }
 
+TEST_F(PickUps, GainsThatOverlapAndCoinsPickedUpMeanwhileAreShownByTheTimeTheLastCountIsUp) {
+  Coins().SetCoins(100);
+  std::vector<int> shown{Shown()};
+  const auto watch = [&] {
+    if (Shown() != shown.back()) shown.push_back(Shown());
+    return false;
+  };
+  // A run of near misses, each a coin over a second, with coins picked up from the road between them.
+  for (int gain = 0; gain < 20; ++gain) {
+    Coins().AddCoinsWithAnimation(1, 1.f);
+    Coins().SetCoins(Coins().Coins() + 1);
+    child.WaitAtMost(0.25f, watch);
+  }
+  child.WaitAtMost(1.1f, watch);
+  EXPECT_EQ(Shown(), 140);
+  EXPECT_TRUE(std::ranges::is_sorted(shown)) << "the counter fell back";
+}
+
 TEST_F(PickUps, AGainRightAfterALossIsCountedToo) {
   Coins().SetCoins(10);
   Coins().LoseSomeCoins(1, false, true);

@@ -138,6 +138,36 @@ void Replace(const std::string& path, std::string_view bytes) {
   Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
+/// Stored files that were there but could not be read, with the reason. A save does not replace one, since it may hold
+/// what the player saved and become readable again; a read that finds the file readable or gone, or a deliberate
+/// write, ends that. Never freed, like the writer that asks.
+class UnreadableFiles {
+ public:
+  static UnreadableFiles& Get() {
+    static auto* files = new UnreadableFiles;
+    return *files;
+  }
+
+  void Add(const std::string& path, int reason) {
+    const std::lock_guard lock(_mutex);
+    _reasons[path] = reason;
+  }
+  void Remove(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    _reasons.erase(path);
+  }
+  /// 0 when it was not found unreadable.
+  int ReasonFor(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    const auto found = _reasons.find(path);
+    return found == _reasons.end() ? 0 : found->second;
+  }
+
+ private:
+  std::mutex _mutex;
+  std::map<std::string, int> _reasons;
+};
+
 bool IsAtOrUnder(const std::string& path, const std::string& root) {
   return path == root || path.starts_with(root + '/');
 }
@@ -217,6 +247,9 @@ class BackgroundWriter {
 
   bool TryToWrite(const std::string& path, const std::string& bytes) {
     try {
+      if (const int reason = UnreadableFiles::Get().ReasonFor(path)) {
+        throw std::system_error(reason, std::generic_category(), path);
+      }
       Replace(path, bytes);
       _failing.erase(path);
       return true;
@@ -255,9 +288,13 @@ std::optional<std::string> ReadStored(const std::string& path, std::size_t limit
   if (const auto bytes = BackgroundWriter::Get().Unwritten(path)) return *bytes;
   Reading reading = ReadWhole(path, limit);
   switch (reading.outcome) {
-    case Read: return std::move(reading.bytes);
-    case Missing: break;
-    case Unreadable: Log::Error("{} cannot be read: {}", path, std::generic_category().message(reading.error)); break;
+    case Read: UnreadableFiles::Get().Remove(path); return std::move(reading.bytes);
+    case Missing: UnreadableFiles::Get().Remove(path); break;
+    case Unreadable:
+      Log::Error("{} cannot be read: {}; it is kept as it is, and no save replaces it", path,
+                 std::generic_category().message(reading.error));
+      UnreadableFiles::Get().Add(path, reading.error);
+      break;
     case NoPlainFile:
       Log::Error("{} is no plain file", path);
       SetAside(path);
@@ -286,6 +323,7 @@ void Flush() { BackgroundWriter::Get().Flush(); }
 
 void Write(const std::string& path, std::string_view bytes) {
   BackgroundWriter::Get().Cancel(path);
+  UnreadableFiles::Get().Remove(path);
   Replace(path, bytes);
 }
 

@@ -19,8 +19,8 @@ bool Exists(const std::string& path);
 /// None when the file is missing, cannot be read, or holds more than `limit` bytes.
 std::optional<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
 /// Reads a file that the game stored. None when it is missing, and also, with an error that names it, when it cannot
-/// be read (it stays where it is, as it may be whole) or holds more than `limit` bytes or is no plain file (it is set
-/// aside, so that the next save can replace it).
+/// be read (it stays where it is, as it may be whole, and `Save` leaves it so until a read succeeds) or holds more than
+/// `limit` bytes or is no plain file (it is set aside, so that the next save can replace it).
 std::optional<std::string> ReadStored(const std::string& path, std::size_t limit = kStoredFileLimit);
 /// The names of the files and folders directly in `folder`, sorted; empty when there is no such folder.
 std::vector<std::string> List(const std::string& folder);
@@ -31,7 +31,8 @@ void Save(const std::string& path, std::string bytes);
 /// Waits until every save has reached the disk. The end of the process does so too.
 void Flush();
 
-/// Replaces the file before returning, making its folder if need be. Throws `std::system_error`.
+/// Replaces the file before returning, making its folder if need be, even one that could not be read. Throws
+/// `std::system_error`.
 void Write(const std::string& path, std::string_view bytes);
 /// Makes the folder and those above it. Throws `std::system_error`.
 void MakeFolder(const std::string& path);

@@ -270,10 +270,18 @@ TEST(Preferences, AnUnreadableFileIsReportedAsUnreadableAndLeftWhereItIs) {
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
   }
-  EXPECT_TRUE(log.TakeError(path + " cannot be read"));
+  EXPECT_TRUE(log.TakeError(path + " cannot be read: Permission denied"));
   EXPECT_THAT(log.errors, IsEmpty());
-  EXPECT_TRUE(fs::exists(path));
   EXPECT_FALSE(fs::exists(path + ".damaged"));
+
+  // The run plays on with what it saves, and the file that may hold the player's progress outlives it.
+  Preferences::SetInt("coins", 9);
+  Preferences::Save();
+  Files::Flush();
+  EXPECT_EQ(Preferences::GetInt("coins"), 9);
+  EXPECT_TRUE(log.TakeError("Cannot save " + path));
+  chmod(path.c_str(), 0600);
+  EXPECT_EQ(OnDisk(path), R"({"coins": 5})");
 }
 
 TEST(Preferences, AHugeFileIsRefusedByNameAndSetAsideAndTheStoreWorksOn) {

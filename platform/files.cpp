@@ -126,10 +126,13 @@ void Replace(const std::string& path, std::string_view bytes) {
   MakeFolder(folder);
   ClearAbandoned(folder);
   const std::string partial = fmt::format("{}.{}-{}{}", path, getpid(), gettid(), partialSuffix);
-  // Only this writer writes under its name, so whatever is there was left by a process that had the same numbers, or
-  // planted. The file is new, and no link is followed, so that a planted one cannot send the bytes elsewhere.
-  unlink(partial.c_str());
-  const Descriptor file(partial, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+  // The file is new, and no link is followed, so that a planted one cannot send the bytes elsewhere. Only this writer
+  // writes under its name, so whatever is there was left by a process that had the same numbers, or planted: it goes.
+  constexpr int newFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+  std::optional<Descriptor> created;
+  created.emplace(partial, newFileFlags);
+  if (!created->IsOpen() && errno == EEXIST && unlink(partial.c_str()) == 0) created.emplace(partial, newFileFlags);
+  const Descriptor& file = *created;
   if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || rename(partial.c_str(), path.c_str()) != 0) {
     const int reason = errno;
     unlink(partial.c_str());

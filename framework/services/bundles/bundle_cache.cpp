@@ -34,7 +34,14 @@ bool IsVersionCached(std::string_view url, Hash128 version) { return Files::Exis
 BundlePtr Load(std::string_view url, Hash128 version) {
   const std::string file = FileOf(url, version);
   const std::optional<std::string> archive = Files::Read(file, AssetBundle::kLargestBytes);
-  if (!archive) return nullptr;
+  if (!archive) {
+    // Far too large, or not readable: of no use to any later start either.
+    if (Files::Exists(file)) {
+      LumoDebugExtensions::Warning(LumoDebug::AssetBundles, fmt::format("The cached copy of {} cannot be read", url));
+      Files::Remove(file);
+    }
+    return nullptr;
+  }
   BundlePtr bundle = AssetBundle::FromArchive(TextUtils::FileName(url), *archive);
   if (!bundle) {
     LumoDebugExtensions::Warning(LumoDebug::AssetBundles, fmt::format("The cached copy of {} is damaged", url));

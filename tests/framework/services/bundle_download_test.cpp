@@ -64,7 +64,10 @@ TEST_F(BundleDownload, AVersionIsDownloadedOnceAndReplacesTheOneBefore) {
   Platform::Files::Write(copy, "PK");
   EXPECT_EQ(Load(2), "2") << "a damaged copy is fetched again";
   std::filesystem::resize_file(copy, std::uintmax_t{64} << 30);
-  EXPECT_EQ(Load(2), "2") << "so is one far too large to be read";
+  EXPECT_EQ(BundleCache::Load(server.Url(PathOf("toys")), Hash128::OfVersion(2)), nullptr);
+  EXPECT_THAT(log.warnings, Mentions("The cached copy of " + server.Url(PathOf("toys")) + " cannot be read"));
+  EXPECT_FALSE(std::filesystem::exists(copy)) << "one far too large to be read is deleted";
+  EXPECT_EQ(Load(2), "2") << "and fetched again";
   EXPECT_EQ(RequestsFor("toys"), 4);
 
   GoOffline();

@@ -141,9 +141,13 @@ void Replace(const std::string& path, std::string_view bytes) {
   Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
+bool IsAtOrUnder(const std::string& path, const std::string& root) {
+  return path == root || path.starts_with(root + '/');
+}
+
 /// Stored files that were there but could not be read, with the reason. A save does not replace one, since it may hold
 /// what the player saved and become readable again; a read that finds the file readable or gone, or a deliberate
-/// write, ends that. Never freed, like the writer that asks.
+/// write or removal, ends that. Never freed, like the writer that asks.
 class UnreadableFiles {
  public:
   static UnreadableFiles& Get() {
@@ -155,9 +159,10 @@ class UnreadableFiles {
     const std::lock_guard lock(_mutex);
     _reasons[path] = reason;
   }
-  void Remove(const std::string& path) {
+  /// Those at or under `root`.
+  void Remove(const std::string& root) {
     const std::lock_guard lock(_mutex);
-    _reasons.erase(path);
+    std::erase_if(_reasons, [&](const auto& entry) { return IsAtOrUnder(entry.first, root); });
   }
   /// 0 when it was not found unreadable.
   int ReasonFor(const std::string& path) {
@@ -170,10 +175,6 @@ class UnreadableFiles {
   std::mutex _mutex;
   std::map<std::string, int> _reasons;
 };
-
-bool IsAtOrUnder(const std::string& path, const std::string& root) {
-  return path == root || path.starts_with(root + '/');
-}
 
 /// Writes saved files on a thread of its own. Of several saves of one file that are waiting, only the last is written.
 class BackgroundWriter {
@@ -335,6 +336,7 @@ void MakeFolder(const std::string& path) { fs::create_directories(path); }
 bool Remove(const std::string& path) {
   if (path.empty()) return true;
   BackgroundWriter::Get().Cancel(path);
+  UnreadableFiles::Get().Remove(path);
   std::error_code error;
   fs::remove_all(path, error);
   return !fs::exists(path, error);

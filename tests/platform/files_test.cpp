@@ -282,6 +282,14 @@ TEST(Preferences, AnUnreadableFileIsReportedAsUnreadableAndLeftWhereItIs) {
   EXPECT_TRUE(log.TakeError("Cannot save " + path));
   chmod(path.c_str(), 0600);
   EXPECT_EQ(OnDisk(path), R"({"coins": 5})");
+
+  // Once it is deleted, as the data are cleared, there is nothing left to keep.
+  Files::Remove(path);
+  Preferences::SetInt("coins", 10);
+  Preferences::Save();
+  Files::Flush();
+  EXPECT_THAT(OnDisk(path), testing::HasSubstr("10"));
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST(Preferences, AHugeFileIsRefusedByNameAndSetAsideAndTheStoreWorksOn) {

@@ -111,12 +111,13 @@ Routine CoinsManager::CountChange(int valueToAdd, float duration, bool mute, Act
   } pending{Ref(*this), static_cast<double>(std::max(valueToAdd, 0))};
   _coinsToCount += pending.left;
   const float step = static_cast<float>(valueToAdd) / duration * Time::kPhysicsStepSeconds;
-  do {
+  // A change of nothing has nothing to show, and ends inside the call.
+  for (bool isToShow = valueToAdd != 0; isToShow; isToShow = pending.left > 0.) {
     pending.Count(std::clamp<double>(step, 0., pending.left));
     const double shown = std::max(static_cast<double>(_coinsAmount) - _coinsToCount, 0.);
     _setup.coinsPanel->UpdateCoinsText(static_cast<int>(shown), false);
     co_await PhysicsStep();
-  } while (pending.left > 0.);
+  }
   if (!mute) Lumo::AudioController::StopSound(kCountingClip);
   onDone();
 }

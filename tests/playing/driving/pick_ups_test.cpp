@@ -123,6 +123,25 @@ TEST_F(PickUps, TheCounterRunsUpToAGainAndJumpsToALoss) {
   EXPECT_THAT(InUse(PoolNames::kCoinsUI), SizeIs(1));
 }
 
+TEST_F(PickUps, ACountOfNothingEndsInsideTheCallAndALossAtTheNextPhysicsStep) {
+  const auto isCounting = [] { return Lumo::AudioController::IsSoundPlaying("coin_counter", Lumo::StreamGroup::FX); };
+  Coins().SetCoins(40);
+  // What the panel of the lesson pays when it closes.
+  Coins().AddCoinsWithAnimation(0, 1.f);
+  EXPECT_FALSE(isCounting());
+  for (const int change : {0, -5}) {
+    const auto isDone = std::make_shared<bool>(false);
+    Coins().ChangeValueGradualy(change, 1.f, false, [isDone] { *isDone = true; });
+    EXPECT_EQ(*isDone, change == 0) << change;
+    EXPECT_EQ(isCounting(), change != 0) << change;
+    child.Wait(0.05f);
+    EXPECT_TRUE(*isDone) << change;
+    EXPECT_FALSE(isCounting()) << change;
+  }
+  EXPECT_EQ(Shown(), 35);
+  EXPECT_EQ(GameSettings::GetCoinsAmount(), 35);
+}
+
 TEST_F(PickUps, AGainOverASecondShowsAnEvenShareAtEveryPhysicsStep) {
   Coins().SetCoins(40);
   Coins().AddCoinsWithAnimation(100, 1.f);

@@ -58,21 +58,15 @@ Widget AddBar(Widget edges, Ref<TutorialController> tutorial) {
   return bar;
 }
 
-/// A joystick's knob that the finger pushes along, and that rests in the middle while the finger is not seen.
+/// A joystick's knob that the finger pushes along.
 class PushedKnob final : public Component {
  public:
-  explicit PushedKnob(Ref<SkeletonAnimation> finger) : _finger(finger) {}
+  explicit PushedKnob(Ref<Transform> finger) : _finger(finger) {}
 
  private:
-  void LateUpdate() override {
-    if (_finger->skeleton.color.a > 0.f) {
-      transform.SetPosition(_finger->transform.Position());
-    } else {
-      transform.SetLocalPosition(kZero);
-    }
-  }
+  void LateUpdate() override { transform.SetPosition(_finger->Position()); }
 
-  Ref<SkeletonAnimation> _finger;
+  Ref<Transform> _finger;
 };
 
 /// Upright, and pointing along +z.
@@ -153,7 +147,7 @@ void BuildTutorial(GameCast& cast) {
   const Widget pad = Picture(stage, "Pad", "hud/steps/pad", 210.f / kStrokeScale);
   setup.joystickObject = pad;
   setup.fingerSkeleton = Figures::AddInterfaceFinger(stage.object, kFingerHeight / kStrokeScale);
-  Picture(pad, "Knob", "driving/joystick_knob", 92.f / kStrokeScale).Add<PushedKnob>(setup.fingerSkeleton);
+  Picture(pad, "Knob", "driving/joystick_knob", 92.f / kStrokeScale).Add<PushedKnob>(setup.fingerSkeleton->transform);
 
   // The finger rests on the lower edge of the first panel, and leaves its picture in view.
   const Vec2 board = Hud::kFirstPanelPlace + Vec2(24.f, -34.f) - TutorialController::kBoardTapOffset;

@@ -193,8 +193,6 @@ void TutorialController::ShowTurnHelperCar(const Road& tile, Direction movingDir
 }
 
 void TutorialController::CheckTurnTutorialProgress() {
-  // The turn that the finger showed has been made.
-  if (_shownGesture) SetFingerSeen(false);
   ++_turnsPerformed;
   ShowTurnCount();
   UpdateProgressValue(_turnTutorialProgressDelta * static_cast<float>(_turnsPerformed), kBarStepSeconds, 0.f,

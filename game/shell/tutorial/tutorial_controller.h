@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <set>
 
 #include "engine/scene/component.h"
@@ -62,7 +61,6 @@ class TutorialController final : public Component {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
-  void Update() override;
   void OnDisable() override;
 
   // tutorial_controller.cpp
@@ -92,8 +90,6 @@ class TutorialController final : public Component {
   void PlayFingerHelperTip(FingerHelperType type, float x = 0.f, float y = 0.f);
   void StopFingerHelperTip();
   void ShowFinger(std::string_view animation);
-  /// Only its picture: the finger goes on moving as the hint has it, unseen once the child does what it shows.
-  void SetFingerSeen(bool seen);
   void ShowTap(Vec2 position);
   Routine ShowGesture(FingerHelperType type);
   /// Each tip is spoken once.
@@ -122,6 +118,4 @@ class TutorialController final : public Component {
   bool _axcelerationLearned = false;
   bool _turnHelperWasShown = false;
   bool _tapTutorialIsPlayig = false;
-  /// The gesture that the finger shows, until the child makes it.
-  std::optional<FingerHelperType> _shownGesture;
 };

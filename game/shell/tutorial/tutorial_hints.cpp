@@ -85,25 +85,13 @@ void TutorialController::PlayFingerHelperTip(FingerHelperType type, float x, flo
   if (type == Hint::Tap) {
     ShowTap({x, y});
   } else if (type != Hint::CoinsCollect) {
-    _shownGesture = type;
-    SetFingerSeen(true);
     _fingerRoutine = StartRoutine(ShowGesture(type));
   }
 }
 
 void TutorialController::StopFingerHelperTip() {
   _fingerRoutine.Stop();
-  _shownGesture.reset();
   Tweens::Kill(_fingerRectTransform->transform);
-}
-
-void TutorialController::Update() {
-  if (_shownGesture && TouchController::instance && PlayerMakes(*_shownGesture)) SetFingerSeen(false);
-}
-
-void TutorialController::SetFingerSeen(bool seen) {
-  Color& tint = _setup.fingerSkeleton->skeleton.color;
-  tint = tint.WithAlpha(seen ? 1.f : 0.f);
 }
 
 void TutorialController::ShowFinger(std::string_view animation) {
@@ -112,7 +100,6 @@ void TutorialController::ShowFinger(std::string_view animation) {
 }
 
 void TutorialController::ShowTap(Vec2 position) {
-  SetFingerSeen(true);
   ShowFinger(kTapDownAnimation);
   Tweens::Kill(_fingerRectTransform->transform);
   _fingerRectTransform->SetAnchoredPosition(position);
@@ -124,7 +111,10 @@ Routine TutorialController::ShowGesture(FingerHelperType type) {
   finger->SetAnchoredPosition(Vec2(0.f));
   ShowFinger(kTapDownIdleAnimation);
   while (true) {
-    if (PlayerMakes(type) && Approximately(Vec3(finger->AnchoredPosition(), 0.f), Vec3(end, 0.f))) {
+    const Vec3 at{finger->AnchoredPosition(), 0.f};
+    if (PlayerMakes(type) && Approximately(at, Vec3(end, 0.f))) {
+      // It stays at the end of its move while the child does what it shows.
+      finger->SetAnchoredPosition(Vec2(MoveTowards(at, Vec3(end, 0.f), 2.f * Time::Delta())));
       co_await Seconds(kSecondsBetweenLooks);
     } else {
       finger->SetAnchoredPosition(Vec2(0.f));

@@ -47,24 +47,35 @@ TEST_F(Lesson, TurnsAndCoinsAreCountedOnlyInTheirOwnSteps) {
       "the lesson is celebrated", [] { return bool(Player::Find("MissionComplete")); }, 1.f);
 }
 
-TEST_F(Lesson, TheFingerIsNoLongerSeenOnceTheChildDoesWhatItShowsUntilTheNextHint) {
+TEST_F(Lesson, TheFingerStaysInViewAtTheEndOfItsMoveWhileTheChildDoesWhatItShows) {
   const auto isFingerSeen = [] {
     const Ref<GameObject> finger = Player::Find("Stage/Finger");
     return finger && finger->Get<SkeletonAnimation>()->skeleton.color.a > 0.f;
   };
+  const auto fingerAt = [] { return RectTransform::Of(*Player::Find("Stage/Finger")).AnchoredPosition(); };
   const auto knobShift = [] { return Length(Player::Find("Pad/Knob")->transform.LocalPosition()); };
   Tutorial().StartTutorial();
   Tutorial().SetState(TutorialState::AxcelerationLearn);
   child.Wait(1.f);
   EXPECT_TRUE(isFingerSeen());
+  EXPECT_EQ(fingerAt(), Vec2(0.f, 200.f));
   EXPECT_GT(knobShift(), 1.f);
-  Hold(0.f, 1.f, 0.2f);
-  EXPECT_FALSE(isFingerSeen());
-  EXPECT_EQ(knobShift(), 0.f);
-  child.Wait(2.f);
-  EXPECT_FALSE(isFingerSeen()) << "while the child goes on driving";
+  int framesAway = 0;
+  child.WaitAtMost(2.f, [&] {
+    Steer(child, 0.f, 1.f);
+    if (!isFingerSeen() || fingerAt() != Vec2(0.f, 200.f) || knobShift() < 1.f) ++framesAway;
+    return false;
+  });
+  EXPECT_EQ(framesAway, 0) << "while the child goes on driving";
+  child.WaitUntil(
+      "the finger shows the move again",
+      [&] {
+        Steer(child, 0.f, 0.5f);
+        return fingerAt() != Vec2(0.f, 200.f);
+      },
+      0.5f);
 
-  // Steering below what the finger shows leaves it in view; the car's turn ends it.
+  // Neither steering below what the finger shows nor the car's turn takes it away.
   Tutorial().SetState(TutorialState::TurningLearn);
   child.Wait(1.f);
   ASSERT_TRUE(isFingerSeen()) << "a turn is shown";
@@ -72,9 +83,9 @@ TEST_F(Lesson, TheFingerIsNoLongerSeenOnceTheChildDoesWhatItShowsUntilTheNextHin
   EXPECT_TRUE(isFingerSeen());
   Car().OnControlledTurn();
   child.WaitFrames(1);
-  EXPECT_FALSE(isFingerSeen());
+  EXPECT_TRUE(isFingerSeen());
   child.Wait(2.f);
-  EXPECT_FALSE(isFingerSeen());
+  EXPECT_TRUE(isFingerSeen());
 }
 
 TEST_F(Lesson, TheGhostCarStandsInTheCornerAndAlternatesWhereBothSidesAreOpen) {

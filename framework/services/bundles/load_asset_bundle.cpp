@@ -295,6 +295,8 @@ void LoadAssetBundle::HandleNotReachableMessage() {
 
 void LoadAssetBundle::HandleWaitServerConnection(bool isShow) { ShowWaitingPanel(server_panel, isShow); }
 
+// A version that cannot be had yet leaves the one before in use: when the manifest's refresh fails, none is left to
+// say which versions the cache holds, and without this every bundle, the sounds among them, would be lost with it.
 void LoadAssetBundle::GiveUp() { BreakLoad(BundleCache::LoadAnyVersion(identifier)); }
 
 void LoadAssetBundle::BreakLoad(BundlePtr bundle) {

@@ -162,6 +162,9 @@ TEST_F(BundleDownload, ALoadThatDoesNotWaitForTheNetworkCountsFailuresTwiceAndSk
   EXPECT_THAT(reports, IsEmpty());
   Platform::Device() = {};
   EXPECT_EQ(Finish(*patient), "1");
+
+  GoOffline();
+  EXPECT_EQ(Finish(MakeLoad(2)->SetWaitNetworkReachable(false)), "1") << "the version before stands in";
 }
 
 TEST_F(BundleDownload, OnADesktopAFailureCountsTwiceAndOnlyTheEditorRetriesSooner) {

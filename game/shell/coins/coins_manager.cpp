@@ -42,6 +42,8 @@ void CoinsManager::Awake() {
 }
 
 void CoinsManager::Start() {
+  // Only looked up, so that a scene without road coins says so from the start.
+  PoolManager::GetPoolByName(PoolNames::kCoins);
   for (const Ref<GameObject> coin : PoolManager::GetPoolByName(PoolNames::kCoinsUI)->pooledObjects) {
     coin->Get<CoinUI>()->Init(_setup.coinsPanel->CoinsImage()->rectTransform);
   }

@@ -252,6 +252,8 @@ Routine LoadAssetBundle::OnNotFound() {
 
 std::optional<std::string> LoadAssetBundle::TakeDownload() {
   const HttpRequest& request = *load_operation;
+  // A download cut short counts as a failed attempt, or a server that always breaks off would be asked again for ever;
+  // and it leaves the cache alone, which only ever holds whole archives, so that the version before stays in use.
   if (request.Outcome() == HttpRequest::Result::Incomplete) {
     Report("Not fully downloaded");
     BundleLog::Info("Bundle was loaded not fully: {}:{}/{}", request.Url(), request.DownloadedBytes(), content_length);

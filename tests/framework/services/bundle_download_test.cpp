@@ -226,6 +226,15 @@ TEST_F(BundleDownload, ADisposedLoadEndsItsRequestWithoutAnAnswer) {
   EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(BundleDownload, ABundleThatNobodyTakesIsReported) {
+  server.Serve(PathOf("toys"), Edition(1));
+  const auto load = MakeLoad(1);
+  load->OnLoadDone.Clear();
+  load->LoadAsync();
+  ASSERT_TRUE(RunOnlineUntil([&load] { return load->IsDone(); }));
+  EXPECT_EQ(TakeErrors("Load 'toys' bundle has no receiver for OnComplete callback."), 1);
+}
+
 TEST_F(BundleDownload, AFileIsLoadedWithoutTheCache) {
   Ship("toys", Edition(7));
   EXPECT_EQ(Finish(*MakeLoad(1, Resources::Folder() + "/toys")), "7");

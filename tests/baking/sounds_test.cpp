@@ -13,6 +13,7 @@
 namespace Bake {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -49,6 +50,19 @@ TEST_F(Sounds, AMistakeNamesItsSound) {
     WriteFile(folders.source / "a.recipes", fmt::format("[tune]\n{}\n", step));
     EXPECT_THAT([&] { BakeSounds(folders); }, ThrowsMessage<std::exception>(HasSubstr("NonLanguage/tune"))) << step;
   }
+}
+
+TEST_F(Sounds, ASoundWithTwoRecipesNamesBothFiles) {
+  WriteFile(folders.source / "voices/English.speakers", "[guide]\nflite -voice slt\n");
+  WriteFile(folders.source / "voices/English.script",
+            "hello | guide | Hello!\nRateMe/rateme_English | guide | Stars?\n");
+  WriteFile(folders.source / "voices/German.speakers", "[guide]\nespeak-ng -v de\n");
+  WriteFile(folders.source / "voices/German.script",
+            "hello | guide | Hallo!\nRateMe/rateme_English | guide | Sterne?\n");
+  EXPECT_THAT(
+      [&] { BakeSounds(folders); },
+      ThrowsMessage<std::exception>(AllOf(HasSubstr("RateMe/rateme_English has two recipes"),
+                                          HasSubstr("voices/English.script"), HasSubstr("voices/German.script"))));
 }
 
 TEST(Score, APatternFollowsTheChords) {

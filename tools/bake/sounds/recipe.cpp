@@ -37,7 +37,7 @@ std::vector<Recipe> ReadSections(const Path& file) {
   std::vector<Recipe> sections;
   for (const std::string& line : ReadLines(file)) {
     if (line.starts_with('[') && line.ends_with(']')) {
-      sections.push_back({line.substr(1, line.size() - 2)});
+      sections.push_back({line.substr(1, line.size() - 2), {}, file});
     } else if (sections.empty()) {
       throw std::runtime_error(fmt::format("{}: \"{}\" belongs to no sound", file.string(), line));
     } else {
@@ -57,8 +57,8 @@ void ReadScript(const Path& file, std::vector<Recipe>& recipes) {
     if (cells.size() != 3 || !speakers.contains(cells[1])) {
       throw std::runtime_error(fmt::format("{}: \"{}\" is not a key, a known speaker and words", file.string(), line));
     }
-    Recipe& recipe =
-        recipes.emplace_back(PathOf(cells[0], "Sounds/MultiLanguage/" + file.stem().string()), speakers[cells[1]]);
+    Recipe& recipe = recipes.emplace_back(PathOf(cells[0], "Sounds/MultiLanguage/" + file.stem().string()),
+                                          speakers[cells[1]], file);
     recipe.steps.at(0) += ": " + cells[2];
   }
 }
@@ -69,7 +69,7 @@ std::vector<Recipe> ReadRecipes(const Path& folder) {
   std::vector<Recipe> recipes;
   for (const Path& file : FindFiles(folder, ".recipes")) {
     for (const Recipe& section : ReadSections(file))
-      recipes.push_back({PathOf(section.path, "Sounds/NonLanguage"), section.steps});
+      recipes.push_back({PathOf(section.path, "Sounds/NonLanguage"), section.steps, file});
   }
   for (const Path& file : FindFiles(folder, ".script")) ReadScript(file, recipes);
   return recipes;

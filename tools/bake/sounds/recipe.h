@@ -13,6 +13,8 @@ struct Recipe {
   std::string path;
   /// Each is "verb settings: content".
   std::vector<std::string> steps;
+  /// The file that gives it.
+  Path source;
 };
 
 /// Every tune, effect and line of speech under `folder`.

@@ -1,6 +1,8 @@
 #include "tools/bake/sounds/sounds.h"
 
-#include <set>
+#include <fmt/core.h>
+
+#include <map>
 #include <stdexcept>
 
 #include "tools/bake/parallel.h"
@@ -33,9 +35,14 @@ void BakeSounds(const Folders& folders) {
   const std::vector<Recipe> recipes = ReadRecipes(folders.source);
   const auto targetOf = [&folders](const Recipe& recipe) { return folders.assets / (recipe.path + ".ogg"); };
 
-  std::set<Path> wanted;
+  // A script copied for a new language keeps the keys that name a folder of their own, such as the rate dialog's.
+  std::map<Path, const Recipe*> wanted;
   for (const Recipe& recipe : recipes) {
-    if (!wanted.insert(targetOf(recipe)).second) throw std::runtime_error(recipe.path + " has two recipes");
+    if (const auto [first, isNew] = wanted.try_emplace(targetOf(recipe), &recipe); !isNew) {
+      throw std::runtime_error(fmt::format("{} has two recipes, in {} and in {}", recipe.path,
+                                           first->second->source.lexically_relative(folders.source).string(),
+                                           recipe.source.lexically_relative(folders.source).string()));
+    }
   }
   for (const Path& baked : FindFiles(folders.assets / "Sounds", ".ogg")) {
     if (!wanted.contains(baked)) std::filesystem::remove(baked);

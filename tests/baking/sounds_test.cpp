@@ -32,17 +32,21 @@ class Sounds : public testing::Test {
 TEST_F(Sounds, OnlyWhatChangedIsBakedAgainAndWhatIsGoneIsRemoved) {
   WriteFile(folders.source / "a.recipes", "[beep]\nsynth 0 0: 0.1 sine 440\n[ding]\nplay celesta 0.9: C6\n");
   WriteFile(folders.source / "English.speakers", "[guide]\nflite -voice slt\n");
-  WriteFile(folders.source / "English.script", "hello | guide | Hello; $(there)!\n");
+  WriteFile(folders.source / "English.script",
+            "hello | guide | Hello; $(there)!\nRate/rate_English | guide | Stars?\n");
   BakeSounds(folders);
   EXPECT_TRUE(ReadFile(Baked("MultiLanguage/English/hello")).starts_with("OggS"));
+  EXPECT_TRUE(exists(folders.assets / "Rate/rate_English.ogg"));
   const auto helloTime = last_write_time(Baked("MultiLanguage/English/hello"));
   const std::string beep = ReadFile(Baked("NonLanguage/beep"));
 
   WriteFile(folders.source / "a.recipes", "[beep]\nsynth 0 0: 0.1 sine 880\n");
+  WriteFile(folders.source / "English.script", "hello | guide | Hello; $(there)!\nRate/rate_other | guide | Stars?\n");
   BakeSounds(folders);
   EXPECT_NE(ReadFile(Baked("NonLanguage/beep")), beep);
   EXPECT_EQ(last_write_time(Baked("MultiLanguage/English/hello")), helloTime);
   EXPECT_FALSE(exists(Baked("NonLanguage/ding")));
+  EXPECT_FALSE(exists(folders.assets / "Rate/rate_English.ogg"));
 }
 
 TEST_F(Sounds, AMistakeNamesItsSound) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "tools/bake/parallel.h"
@@ -44,8 +45,13 @@ void BakeSounds(const Folders& folders) {
                                            recipe.source.lexically_relative(folders.source).string()));
     }
   }
-  for (const Path& baked : FindFiles(folders.assets / "Sounds", ".ogg")) {
-    if (!wanted.contains(baked)) std::filesystem::remove(baked);
+  // A line taken out of a script leaves no clip behind for the game to find, in whichever folder its key put it.
+  std::set<Path> bakedInto{folders.assets / "Sounds"};
+  for (const Recipe& recipe : recipes) bakedInto.insert(folders.assets / *Path(recipe.path).begin());
+  for (const Path& folder : bakedInto) {
+    for (const Path& baked : FindFiles(folder, ".ogg")) {
+      if (!wanted.contains(baked)) std::filesystem::remove(baked);
+    }
   }
 
   const Path buildFolder = folders.assets.parent_path();

@@ -4,6 +4,7 @@
 #include "game/driving/sound/audio_controller.h"
 #include "game/driving/sound/game_audio_handler.h"
 #include "tests/playing/city_fixture.h"
+#include "tests/support/shipped_languages.h"
 
 namespace {
 
@@ -129,7 +130,6 @@ TEST_P(ShippedClips, TheDispatchersFindEveryPhrase) {
   for (int drawn = 0; drawn < failures.Count(); ++drawn) expectShipped(*failures.Get());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedClips, testing::Values(Language::English, Language::Russian),
-                         [](const auto& language) { return std::string(NameOf(language.param)); });
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedClips, testing::ValuesIn(ShippedLanguages()), LanguageName);
 
 }  // namespace

@@ -13,8 +13,27 @@ namespace {
 
 using enum UISettingsSlider::SettingSliderType;
 
-constexpr std::array kEnglishLevels{"Low", "Mid", "High"};
-constexpr std::array kRussianLevels{"Низ.", "Сред.", "Выс."};
+using Lumo::LocalizationManager::GetString;
+
+/// The words come from the language's table, so that any language the settings offer has its own; these are the
+/// English words, for a table that lacks them.
+struct Words {
+  std::string_view key;
+  std::string_view english;
+};
+constexpr Words kQuality{"stg_quality", "Quality"};
+constexpr std::array kLevels{Words{"stg_low", "Low"}, Words{"stg_mid", "Mid"}, Words{"stg_high", "High"}};
+/// Where the number goes, with the sign where the language puts it: "{}%" in English, "{} %" in Russian.
+constexpr Words kPercent{"stg_percent", "{}%"};
+
+std::string Said(const Words& words) { return GetString(words.key, words.english); }
+
+std::string Percentage(float share) {
+  std::string form = Said(kPercent);
+  const std::string number = fmt::format("{:.0f}", share * 100.f);
+  if (const std::size_t place = form.find("{}"); place != std::string::npos) return form.replace(place, 2, number);
+  return number + form;
+}
 
 void ApplyQuality(int level) {
   Quality::SetLevel(level);
@@ -71,20 +90,17 @@ void UISettingsSlider::SetSliderValue(int quality) {
 void UISettingsSlider::UpdateSliderValue() { _slider->SetValue(_currValue); }
 
 void UISettingsSlider::RefreshTexts() {
-  const bool isRussian = GameSettings::GetCurrentLang() == Languages::Language::Russian;
-  _setup.label->SetText(isRussian ? "Качество" : "Quality");
+  _setup.label->SetText(Said(kQuality));
   Text& value = *_setup.valueText;
   switch (_setup.currType) {
     case GraphicQuality:
       if (const int level = static_cast<int>(_currValue); level >= 0 && level < Quality::kLevelCount) {
-        value.SetText((isRussian ? kRussianLevels : kEnglishLevels)[static_cast<std::size_t>(level)]);
+        value.SetText(Said(kLevels[static_cast<std::size_t>(level)]));
       }
       break;
     case Vibration:
-    case DmgVisualization:
-      value.SetText(Lumo::LocalizationManager::GetString(_currValue > 0.f ? "stg_on" : "stg_off"));
-      break;
-    default: value.SetText(fmt::format("{:.0f}{}%", _currValue * 100.f, isRussian ? " " : ""));
+    case DmgVisualization: value.SetText(GetString(_currValue > 0.f ? "stg_on" : "stg_off")); break;
+    default: value.SetText(Percentage(_currValue));
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "framework/services/localization/language.h"
 
 /// The kit's square pictures, by their sprite paths.
 namespace Content::Ui::Icon {
@@ -49,5 +52,13 @@ inline constexpr std::string_view kWarningSign = "kit/warning";
 inline constexpr std::string_view kOfflineCloud = "kit/no_internet";
 inline constexpr std::string_view kEnglishFlag = "kit/flags/english";
 inline constexpr std::string_view kRussianFlag = "kit/flags/russian";
+
+struct Flag {
+  Languages::Language language;
+  std::string_view sprite;
+};
+/// The flag of every language that the settings may offer. The settings panel shows those that they do.
+inline constexpr std::array kFlags{Flag{Languages::Language::English, kEnglishFlag},
+                                   Flag{Languages::Language::Russian, kRussianFlag}};
 
 }  // namespace Content::Ui::Icon

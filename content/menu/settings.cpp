@@ -6,6 +6,7 @@
 #include "framework/services/audio/audio_widgets.h"
 #include "framework/services/localization/lang_button.h"
 #include "framework/services/localization/language_text.h"
+#include "framework/services/localization/languages.h"
 #include "game/driving/sound/audio_controller.h"
 #include "game/shell/menu/ui_settings_slider.h"
 
@@ -59,25 +60,72 @@ void AddSwitches(Widget row) {
   vibration.With<ButtonClickSound>().Add<AudioToggle>(AudioToggle::Setup{AudioToggle::Toggles::Vibro});
 }
 
-void AddFlag(Widget row, Language language, std::string_view sprite) {
-  const Widget flag = Picture(row, std::string(Languages::NameOf(language)), sprite, kSwitchSize).CatchingTouches();
-  const Widget tick = Picture(flag, "Tick", Icon::kTick, 64.f).At(36.f, -32.f).Tinted(Palette::kLightLeaf);
-  flag.Add<Toggle>().SetMarks(tick).SetGroup(row.object.GetOrAdd<ToggleGroup>());
-  flag.With<ButtonClickSound>().Add<Lumo::Localization::LangToggle>(language);
+constexpr Vec2 kWellSize{318.f, 140.f};
+constexpr float kWellPadding = 16.f;
+/// Between two flags, as a share of a flag's side.
+constexpr float kFlagGap = 24.f / kSwitchSize;
+
+struct FlagGrid {
+  int columns = 1;
+  float side = 0.f;
+};
+
+/// The rows and size that give the flags the most room in the well, at most the switches' size.
+FlagGrid GridFor(std::size_t flags) {
+  const Vec2 room = kWellSize - 2.f * kWellPadding;
+  const auto across = [](int count) { return static_cast<float>(count) + static_cast<float>(count - 1) * kFlagGap; };
+  FlagGrid best;
+  for (int rows = 1; rows <= std::max<int>(1, static_cast<int>(flags)); ++rows) {
+    const int columns = (static_cast<int>(flags) + rows - 1) / rows;
+    const float side = std::min({kSwitchSize, room.x / across(columns), room.y / across(rows)});
+    if (side > best.side) best = {columns, side};
+  }
+  return best;
+}
+
+void AddFlag(Widget row, const Icon::Flag& flag, float side, ToggleGroup& group) {
+  const float scale = side / kSwitchSize;
+  const Widget picture =
+      Picture(row, std::string(Languages::NameOf(flag.language)), flag.sprite, side).CatchingTouches();
+  const Widget tick =
+      Picture(picture, "Tick", Icon::kTick, 64.f * scale).At(36.f * scale, -32.f * scale).Tinted(Palette::kLightLeaf);
+  picture.Add<Toggle>().SetMarks(tick).SetGroup(group);
+  picture.With<ButtonClickSound>().Add<Lumo::Localization::LangToggle>(flag.language);
+}
+
+void AddFlags(Widget well, std::span<const Icon::Flag> flags) {
+  const FlagGrid grid = GridFor(flags.size());
+  const Widget rows = Column(well, "Rows", grid.side * kFlagGap);
+  ToggleGroup& group = rows.object.Add<ToggleGroup>();
+  for (std::size_t first = 0; first < flags.size(); first += static_cast<std::size_t>(grid.columns)) {
+    const Widget row = Row(rows, "Row", grid.side * kFlagGap);
+    for (const Icon::Flag& flag : flags.subspan(first, std::min<std::size_t>(grid.columns, flags.size() - first)))
+      AddFlag(row, flag, grid.side, group);
+  }
 }
 
 }  // namespace
 
-SettingsControls AddSettingsControls(Widget parent) {
+std::vector<Icon::Flag> OfferedFlags() {
+  std::vector<Icon::Flag> flags;
+  for (const Language language : Languages::AvailableLanguages()) {
+    const auto flag = std::ranges::find(Icon::kFlags, language, &Icon::Flag::language);
+    if (flag != Icon::kFlags.end()) {
+      flags.push_back(*flag);
+    } else {
+      Log::Error("The settings offer {}, which has no flag in the settings panel", Languages::NameOf(language));
+    }
+  }
+  return flags;
+}
+
+SettingsControls AddSettingsControls(Widget parent, std::span<const Icon::Flag> flags) {
   const Widget root = Group(parent, "SettingsControls", kSettingsSize);
   AddSlider(root, "Volume", SliderType::EffectVolume, Icon::kSound, Hue::Green, 124.f);
   const Widget quality = AddSlider(root, "Quality", SliderType::GraphicQuality, Icon::kQuality, Hue::Orange, 28.f);
 
-  constexpr Vec2 kWellSize{318.f, 140.f};
   AddSwitches(Row(Well(root, "Switches", kWellSize).Pin(Anchor::LowerLeft, {}), "Row"));
-  const Widget flags = Row(Well(root, "Languages", kWellSize).Pin(Anchor::LowerRight, {}), "Row");
-  AddFlag(flags, Language::English, Icon::kEnglishFlag);
-  AddFlag(flags, Language::Russian, Icon::kRussianFlag);
+  AddFlags(Well(root, "Languages", kWellSize).Pin(Anchor::LowerRight, {}), flags);
   return {root, quality};
 }
 

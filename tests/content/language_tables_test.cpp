@@ -4,7 +4,9 @@
 #include <iterator>
 #include <set>
 
+#include "content/interface/icons.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "framework/engagement/rating/rate_me_module.h"
 #include "framework/services/localization/languages.h"
@@ -71,6 +73,12 @@ TEST_P(ShippedLanguage, HasTheRateDialogsWordsAndVoice) {
         << "the rate dialog's text has no line for " << NameOf(GetParam()) << ", and falls back to English";
   }
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_P(ShippedLanguage, HasAFlagToBeChosenBy) {
+  const auto flag = std::ranges::find(Content::Ui::Icon::kFlags, GetParam(), &Content::Ui::Icon::Flag::language);
+  ASSERT_NE(flag, Content::Ui::Icon::kFlags.end()) << NameOf(GetParam()) << " has no flag in the kit's icons";
+  EXPECT_TRUE(Sprite::Load(flag->sprite)) << flag->sprite;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, testing::ValuesIn(ShippedLanguages()), LanguageName);

@@ -12,7 +12,6 @@ namespace Platformer::UI {
 namespace {
 
 using enum UISettingsSlider::SettingSliderType;
-
 using Lumo::LocalizationManager::GetString;
 
 /// The words come from the language's table, so that any language the settings offer has its own; these are the
@@ -31,8 +30,8 @@ std::string Said(const Words& words) { return GetString(words.key, words.english
 std::string Percentage(float share) {
   std::string form = Said(kPercent);
   const std::string number = fmt::format("{:.0f}", share * 100.f);
-  if (const std::size_t place = form.find("{}"); place != std::string::npos) return form.replace(place, 2, number);
-  return number + form;
+  const std::size_t place = form.find("{}");
+  return place == std::string::npos ? number + form : form.replace(place, 2, number);
 }
 
 void ApplyQuality(int level) {

@@ -14,7 +14,7 @@ class UISettingsSlider final : public Component, public IPointerDownHandler {
   enum class SettingSliderType { VoiceVolume, EffectVolume, GraphicQuality, Vibration, DmgVisualization };
 
   struct Setup {
-    /// Reads "Quality", whatever the type.
+    /// Reads the table's word for quality, whatever the type.
     Ref<Text> label;
     SettingSliderType currType = SettingSliderType::VoiceVolume;
     Ref<Text> valueText;

@@ -297,8 +297,10 @@ void LoadAssetBundle::HandleNotReachableMessage() {
 
 void LoadAssetBundle::HandleWaitServerConnection(bool isShow) { ShowWaitingPanel(server_panel, isShow); }
 
-// A version that cannot be had yet leaves the one before in use: when the manifest's refresh fails, none is left to
-// say which versions the cache holds, and without this every bundle, the sounds among them, would be lost with it.
+// A version that cannot be had yet leaves the one before in use. A device without a network keeps its cached manifest,
+// but once the manifest's days are up it is asked for anew whenever a network is there, and when the server does not
+// answer then, none would be left to say which versions the cache holds: every bundle, the sounds among them, would be
+// asked for under a version never cached, in vain, and the game would start silent with its sounds on the device.
 void LoadAssetBundle::GiveUp() { BreakLoad(BundleCache::LoadAnyVersion(identifier)); }
 
 void LoadAssetBundle::BreakLoad(BundlePtr bundle) {

@@ -37,6 +37,10 @@ void DispatchTouches() {
     const bool begins = touch.phase == Touch::Phase::Began;
     const bool ends = touch.phase == Touch::Phase::Ended;
     if (begins && EventSystem::HitTest(touch.position)) fingersOnInterface.insert(touch.finger);
+    // A finger held on a fade that has cleared drives from here on, as if it had just come down.
+    if (!begins && !ends && fingersOnInterface.contains(touch.finger) && EventSystem::LetGo(touch)) {
+      fingersOnInterface.erase(touch.finger);
+    }
     if (fingersOnInterface.contains(touch.finger)) {
       EventSystem::Dispatch(touch);
       if (ends) fingersOnInterface.erase(touch.finger);

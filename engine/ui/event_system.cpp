@@ -141,5 +141,15 @@ void EventSystem::Dispatch(const Touch& touch) {
   }
 }
 
+bool EventSystem::LetGo(const Touch& touch) {
+  const auto found = pressByFinger.find(touch.finger);
+  if (found == pressByFinger.end()) return false;
+  const Press& press = found->second;
+  const bool isHeard = press.downTarget || press.clickTarget || press.dragTarget;
+  if (isHeard || HitTest(press.event.pressPosition) == press.event.pressed || HitTest(touch.position)) return false;
+  pressByFinger.erase(found);
+  return true;
+}
+
 void EventSystem::OnEnable() { enabledSystems.push_back(this); }
 void EventSystem::OnDisable() { std::erase(enabledSystems, this); }

@@ -64,6 +64,10 @@ class EventSystem final : public Component {
 
   /// For the frame: one step of a touch that began on the interface.
   static void Dispatch(const Touch& touch);
+  /// Lets go of a finger that began on the interface when nothing of it holds the finger any longer: no handler heard
+  /// the press, the graphic it came down on no longer catches pointers there (a fade that has cleared), and no other
+  /// graphic lies under the finger now. Answers whether it let go; the finger is then the world's.
+  static bool LetGo(const Touch& touch);
 
  private:
   void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "platform/device.h"
 #include "tests/engine/ui/board.h"
 
@@ -68,6 +69,27 @@ TEST_F(GestureTest, WhereATouchBeginsDecidesWhetherItIsTheInterfaces) {
   Finger::Drag({100, 100}, {500, 100});
   Finger::Drag({500, 100}, {100, 100});
   EXPECT_THAT(heard, ElementsAre("start 500", "down 100", "up 100"));
+}
+
+TEST_F(GestureTest, AFingerHeldOnACoverThatGoesIsTheWorldsFromThenOnButOneOnAButtonNeverIs) {
+  GameObject& board = Board();
+  GameObject& cover = Tile(board, {100, 100});
+  GameObject& button = Tile(board, {300, 100});
+  button.Add<Button>();
+  Tile(board, {500, 100});
+  GameObject& panel = Tile(board, {500, 100});
+
+  Finger::Down({100, 100}, 0);
+  Finger::Down({300, 100}, 1);
+  // When a cover goes but a picture of the interface is still under the finger, the finger stays the interface's.
+  Finger::Down({500, 100}, 2);
+  RunFrame();
+  for (GameObject* gone : {&cover, &button, &panel}) gone->SetActive(false);
+  RunFrame();
+  Finger::Up({100, 100}, 0);
+  Finger::Up({300, 100}, 1);
+  Finger::Up({500, 100}, 2);
+  EXPECT_THAT(heard, ElementsAre("start 100", "up 100"));
 }
 
 TEST_F(GestureTest, TheNewestFingerLeads) {

@@ -39,6 +39,30 @@ TEST_F(BackKeyInTheCity, PausesTheDriveAndResumesIt) {
   EXPECT_TRUE(TouchController::Active());
 }
 
+TEST_F(BackKeyInTheCity, AFingerPutDownAsTheDriveResumesDrivesOnceTheScreenHasCleared) {
+  struct Case {
+    const char* way;
+    std::function<void()> resume;
+    float delay;
+  };
+  const std::vector<Case> cases{{"the back key", [this] { child.Back(); }, 0.f},
+                                {"the back key", [this] { child.Back(); }, 0.6f},
+                                {"the play button", [this] { child.Tap("Resume"); }, 0.f},
+                                {"the play button", [this] { child.Tap("Resume"); }, 0.3f}};
+  for (const auto& [way, resume, delay] : cases) {
+    SCOPED_TRACE(fmt::format("{}, {} s later", way, delay));
+    PressBack();
+    ASSERT_TRUE(PauseManager::IsPaused());
+    resume();
+    child.Wait(delay);
+    child.Press(Player::At(0.5f, 0.25f));
+    child.WaitUntil("the screen has cleared", [] { return !Player::Find("FadeScreen(Clone)"); });
+    EXPECT_TRUE(child.WaitAtMost(0.2f, [] { return Car().ForwardMoveCoefficient() > 0.f; }));
+    child.Release();
+    child.WaitUntil("the car has stopped", [] { return Car().ForwardMoveCoefficient() == 0.f; });
+  }
+}
+
 TEST_F(BackKeyInTheCity, ClosesTheWindowOnTopAndOpensNothingElse) {
   struct Case {
     const char* window;

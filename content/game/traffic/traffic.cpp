@@ -74,6 +74,7 @@ void BuildVehicle(GameObject& root, const Cars::CarDesign& design) {
       .tempMat = MakeMaterial({}),
       .front = root.CreateChild("Front", {0.f, kBodyHeight / 2.f, size.z / 2.f}).transform,
       .blockingLayers = Physics::MaskOf(Layers::kCityTraffic) | Physics::MaskOf(Layers::kTrafficSensors),
+      .keepOutLayers = Physics::MaskOf(Layers::kTrafficSensors),
       .blockedDistance = kGapInQueue});
 
   GameObject& zone = root.CreateChild("AvoidZone").SetLayer(Layers::kAvoidZones);

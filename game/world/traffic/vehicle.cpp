@@ -18,6 +18,10 @@ constexpr float kCrashStepSeconds = 1.f;
 constexpr float kCrashAlpha = 0.2f;
 constexpr float kCrashScale = 0.8f;
 constexpr float kCrashHeight = 3.f;
+/// The size of the probe that finds the boxes around the front.
+constexpr Vec3 kFrontPoint{0.01f};
+
+bool IsObstacle(const Collider& collider) { return collider.HasTag(Tags::kGib) || collider.HasTag(Tags::kUnit); }
 
 /// With a quintic ease-out.
 Tween Hop(Transform& body, float fromHeight, float toHeight) {
@@ -83,7 +87,15 @@ bool Vehicle::IsBlocked() const {
   if (_isCrashed) return true;
   const std::optional<RayHit> hit =
       Physics::Raycast({_setup.front->Position(), transform.Forward()}, blockedDistance, _setup.blockingLayers);
-  return hit && (hit->collider->HasTag(Tags::kGib) || hit->collider->HasTag(Tags::kUnit));
+  return (hit && IsObstacle(*hit->collider)) || IsFrontInsideKeptOut();
+}
+
+bool Vehicle::IsFrontInsideKeptOut() const {
+  const LayerMask layers = _setup.keepOutLayers & _setup.blockingLayers;
+  if (layers == 0) return false;
+  const auto keepsOut = [this](Ref<Collider> box) { return IsObstacle(*box) && !box->transform.IsChildOf(transform); };
+  return std::ranges::any_of(Physics::OverlapBox(_setup.front->Position(), kFrontPoint, transform.Rotation(), layers),
+                             keepsOut);
 }
 
 void Vehicle::SpinWheels() {

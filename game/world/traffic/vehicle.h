@@ -28,6 +28,9 @@ class Vehicle : public Agent {
     /// Where the look ahead starts, and the layers that it sees.
     Ref<Transform> front;
     LayerMask blockingLayers = Physics::kDefaultLayers;
+    /// Those of the blocking layers whose tagged boxes it never drives into, not even when its front already lies
+    /// inside one, where the look ahead cannot see it (a car that pulled in just ahead of it).
+    LayerMask keepOutLayers = 0;
     float blockedDistance = 0.25f;
     std::vector<Ref<Transform>> wheelTransforms;
     float wheelSpeedMultiplier = 1.f;
@@ -61,6 +64,7 @@ class Vehicle : public Agent {
   void EnterSection(Traffic::NavSection& section);
   void HeadFor(Ref<Traffic::NavConnection> connection);
   bool IsBlocked() const;
+  bool IsFrontInsideKeptOut() const;
   void SpinWheels();
   void PlayCrash();
   void UndoCrash();

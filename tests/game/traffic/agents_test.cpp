@@ -118,6 +118,32 @@ TEST_F(TrafficAgents, OnlyTheNearestThingAheadBlocksAndOnlyIfItIsTagged) {
   }
 }
 
+TEST_F(TrafficAgents, AVehicleWhoseFrontIsAlreadyInsideABoxItKeepsOutOfStopsThere) {
+  vehicle.Deactivate();
+  GameObject& wary = At(kZero);
+  Vehicle::Setup setup = Equip(wary);
+  setup.keepOutLayers = Physics::MaskOf(Layers::kTrafficSensors);
+  Launch(wary.Add<Vehicle>(setup));
+  struct Case {
+    const char* tag;
+    int layer;
+    bool stops;
+  };
+  // Elsewhere the look ahead passes over what holds its start, as it always has.
+  for (const auto& [tag, layer, stops] :
+       {Case{Tags::kUnit, Layers::kTrafficSensors, true}, Case{Tags::kGib, Layers::kTrafficSensors, true},
+        Case{"", Layers::kTrafficSensors, false}, Case{Tags::kUnit, Layers::kDefault, false}}) {
+    SCOPED_TRACE(fmt::format("{} on layer {}", tag, layer));
+    const float front = wary.transform.Position().z + 0.5f;
+    GameObject& box = At(kForward * (front + 0.5f)).SetTag(tag).SetLayer(layer);
+    box.Add<BoxCollider>(Vec3(2.f));
+    RunSeconds(0.5f);
+    EXPECT_EQ(wary.transform.Position().z + 0.5f - front < 0.1f, stops);
+    box.SetActive(false);
+    RunFrames(2);
+  }
+}
+
 TEST_F(TrafficAgents, AVehicleUnseenForTwoSecondsSwitchesOffAndFreesItsSection) {
   int deactivations = 0;
   vehicle.OnDeactivated.Add([&](Agent&) { ++deactivations; });

@@ -1,5 +1,6 @@
 #include "content/game/traffic/lanes.h"
 #include "engine/ui/image.h"
+#include "game/driving/utility/core_extensions.h"
 #include "game/driving/utility/extensions.h"
 #include "game/world/traffic/near_miss/avoid_car_controller.h"
 #include "game/world/traffic/near_miss/progress_bars.h"
@@ -134,6 +135,22 @@ TEST_F(CityTraffic, PassesACarInTheMiddleWaitsForOneInItsLaneAndCrashesWhenTouch
   Hold(-0.7f, 0.f, 1.f);
   EXPECT_EQ(Hits(), 1);
   EXPECT_EQ(NearMisses(), 1);
+}
+
+TEST_F(CityTraffic, AVehicleStopsBehindACarThatPullsInJustAheadOfIt) {
+  const RoadCoordinates tile = CityTiles::Straight(Direction::N, 1, 2);
+  PlaceCar(tile, Direction::N);
+  Vehicle& vehicle = SpawnOn(CityTiles::Beyond(tile, Direction::S, 1), Direction::N);
+  child.Wait(1.f);
+  ASSERT_FALSE(vehicle.CheckStop());
+  // Its front inside the car's keep-clear box, but short of the body.
+  const Vec3 front = vehicle.transform.Find("Front")->Position();
+  Car().transform.SetPosition(
+      Game::CoreExtensions::SetY(front + vehicle.transform.Forward() * 2.f, Car().transform.Position().y));
+  child.Wait(3.f);
+  EXPECT_TRUE(vehicle.CheckStop());
+  EXPECT_EQ(Hits(), 0);
+  EXPECT_LT(Distance(vehicle.transform.Find("Front")->Position(), front), 0.2f);
 }
 
 TEST_F(CityTraffic, EveryFifthNearMissPaysAndAHitTakesOneOffTheCount) {

@@ -27,11 +27,12 @@ class SliderTranslation final : public Lumo::Localization::LanguageTextBase {
   void Refresh(Language /*language*/) override { gameObject.Get<UISettingsSlider>()->RefreshTexts(); }
 };
 
-/// Mutes the music for good. It keeps looking at the setting, which the volume slider changes too.
+/// Mutes the music for good. It keeps looking at the saved setting, which the volume slider changes too, and not at
+/// the silence of a cut-scene.
 class MusicSwitch final : public Component {
   void Awake() override { gameObject.Get<Toggle>()->OnValueChanged.Add(&AudioController::EnableMusic); }
   void LateUpdate() override {
-    gameObject.Get<Toggle>()->SetIsOnWithoutNotify(!AudioController::GetGroup(Lumo::StreamGroup::MUSIC).IsMuted());
+    gameObject.Get<Toggle>()->SetIsOnWithoutNotify(!AudioController::GetGroup(Lumo::StreamGroup::MUSIC).IsSavedMuted());
   }
 };
 

@@ -24,9 +24,17 @@ AudioStreamContainer::AudioStreamContainer(AudioGroupSettings settings, std::str
     : stream_type_name(std::move(name)),
       group_settings(settings),
       src_parent(CreateHolder(stream_type_name)),
-      _volume(Platform::Preferences::GetFloat(PreferenceKey(settings_volume_pref), 1.f)),
-      _mute(Platform::Preferences::GetInt(PreferenceKey(settings_muted_pref)) == 1),
+      _volume(SavedVolume()),
+      _mute(IsSavedMuted()),
       _soloPlaying(settings.isSoloGroup) {}
+
+float AudioStreamContainer::SavedVolume() const {
+  return Platform::Preferences::GetFloat(PreferenceKey(settings_volume_pref), 1.f);
+}
+
+bool AudioStreamContainer::IsSavedMuted() const {
+  return Platform::Preferences::GetInt(PreferenceKey(settings_muted_pref)) == 1;
+}
 
 void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
   if (save_prefs) SaveVolume(volume);

@@ -32,6 +32,9 @@ class AudioStreamContainer final : public Object {
 
   void Mute(bool param, bool save_prefs);
   bool IsMuted() const { return _mute; }
+  /// The player's setting, as saved: a volume or mute that is not saved, such as a cut-scene's silence, leaves these.
+  float SavedVolume() const;
+  bool IsSavedMuted() const;
   bool IsMusicLike() const { return group_settings.isMusicLike; }
   bool Solo() const { return _soloPlaying; }
   void SetSolo(bool solo) { _soloPlaying = solo; }

@@ -103,14 +103,14 @@ void MoveMissionsSequenceForward() {
 
 void SaveMissionsQueueIndexes() { Loaded().Renumber(); }
 
-float GetMusicVol() { return AudioController::GetGroupVolume(StreamGroup::MUSIC); }
+float GetMusicVol() { return AudioController::GetGroup(StreamGroup::MUSIC).SavedVolume(); }
 void SetMusicVol(float volume) { AudioController::GetGroup(StreamGroup::MUSIC).SetVolume(volume, true); }
-float GetSoundsVol() { return AudioController::GetGroupVolume(StreamGroup::FX); }
+float GetSoundsVol() { return AudioController::GetGroup(StreamGroup::FX).SavedVolume(); }
 void SetSoundsVol(float volume) { AudioController::GetGroup(StreamGroup::FX).SetVolume(volume, true); }
 Event<float>& OnMusicVolumeChanged() { return AudioController::GetGroup(StreamGroup::MUSIC).OnGroupVolumeChanged; }
 Event<float>& OnSoundsVolumeChanged() { return AudioController::GetGroup(StreamGroup::FX).OnGroupVolumeChanged; }
 
-bool IsSoundsEnabled() { return !AudioController::GetGroup(StreamGroup::FX).IsMuted(); }
+bool IsSoundsEnabled() { return !AudioController::GetGroup(StreamGroup::FX).IsSavedMuted(); }
 void EnableSounds(bool enable) { AudioController::MuteAllStreams(!enable, true); }
 
 bool IsVibroEnabled() { return Lumo::Vibration::IsEnabled(); }

@@ -32,7 +32,8 @@ Mission GetNextMission();
 void MoveMissionsSequenceForward();
 void SaveMissionsQueueIndexes();
 
-// The settings' controls. The framework keeps these values.
+// The settings' controls. The framework keeps these values, and they read what is saved, which a cut-scene that
+// silences the groups for a while leaves as it is.
 
 float GetMusicVol();
 void SetMusicVol(float volume);

@@ -4,8 +4,11 @@
 #include "engine/animation/skeleton_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/driving/sound/audio_controller.h"
 #include "game/missions/police/police_guard_behaviour.h"
+#include "game/shell/progress/game_settings.h"
 #include "tests/playing/police/police_fixture.h"
 #include "tools/playtest/skills/screens.h"
 
@@ -59,9 +62,30 @@ TEST_F(PoliceCutScenes, LeavingAStartSceneThroughThePauseMenuGivesTheSoundBack) 
 TEST_F(PoliceCutScenes, MusicThatIsSwitchedOffDuringAStartSceneStaysOff) {
   Begin(Kind::CarStealing);
   child.Tap("Pause");
-  for (const char* button : {"Music", "Music", "Resume"}) child.Tap(button);
+  for (const char* button : {"Music", "Resume"}) child.Tap(button);
   SkipCutScene(child);
   EXPECT_THAT(Muted(), ElementsAre(MUSIC));
+}
+
+TEST_F(PoliceCutScenes, ThePauseMenuShowsWhatThePlayerChoseAndNotTheSilenceOfAStartScene) {
+  struct Case {
+    float volume;
+    bool music;
+    const char* shown;
+  };
+  for (const auto& [volume, music, shown] : {Case{1.f, true, "100%"}, Case{0.5f, false, "50%"}}) {
+    SCOPED_TRACE(shown);
+    GameSettings::SetSoundsVol(volume);
+    Lumo::AudioController::EnableMusic(music);
+    scenes->StartRoutine(scenes->PlayStartCutScene(Kind::CarStealing));
+    child.Tap("Pause");
+    ASSERT_THAT(Muted(), ElementsAre(FX, VOICE, MUSIC, AMBIENT));
+    EXPECT_EQ(Player::Find("VolumeRow/Value")->Get<Text>()->GetText(), shown);
+    EXPECT_EQ(Player::Find("Switches/Row/Music")->Get<Toggle>()->IsOn(), music);
+    child.Tap("Resume");
+    scenes->SkipCutscene();
+    child.WaitFrames(2);
+  }
 }
 
 TEST_F(PoliceCutScenes, AFinaleLeavesTheSoundAloneAndASkippedOneGivesThePeopleBackAtOnce) {

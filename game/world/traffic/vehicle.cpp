@@ -90,12 +90,20 @@ bool Vehicle::IsBlocked() const {
   return (hit && IsObstacle(*hit->collider)) || IsFrontInsideKeptOut();
 }
 
-bool Vehicle::IsFrontInsideKeptOut() const {
+bool Vehicle::IsFrontInsideKeptOut() const { return IsKeptOut(_setup.front->Position(), kFrontPoint); }
+
+bool Vehicle::IsKeptOut(Vec3 centre, Vec3 halfExtents) const {
   const LayerMask layers = _setup.keepOutLayers & _setup.blockingLayers;
   if (layers == 0) return false;
   const auto keepsOut = [this](Ref<Collider> box) { return IsObstacle(*box) && !box->transform.IsChildOf(transform); };
-  return std::ranges::any_of(Physics::OverlapBox(_setup.front->Position(), kFrontPoint, transform.Rotation(), layers),
-                             keepsOut);
+  return std::ranges::any_of(Physics::OverlapBox(centre, halfExtents, transform.Rotation(), layers), keepsOut);
+}
+
+bool Vehicle::WouldLandInKeptOut(float ground) const {
+  const Ref<BoxCollider> body = gameObject.Get<BoxCollider>();
+  if (!body) return false;
+  const Vec3 landing = Game::CoreExtensions::SetY(transform.Position(), ground);
+  return IsKeptOut(landing + transform.Rotation() * body->Centre(), body->Size() / 2.f);
 }
 
 void Vehicle::SpinWheels() {
@@ -157,6 +165,11 @@ void Vehicle::PlayCrash() {
                   .Join(Hop(transform, ground, ground + kCrashHeight))
                   .Join(fade(1.f, kCrashAlpha))
                   .AppendInterval(kCrashStepSeconds)
+                  // Rather than come down inside the player's car, which may have moved under it, it goes while faint.
+                  .AppendCallback({this,
+                                   [this, ground] {
+                                     if (WouldLandInKeptOut(ground)) Deactivate();
+                                   }})
                   .Append(Hop(transform, ground + kCrashHeight, ground))
                   .Append(Tweens::Scale(transform, scale, kCrashStepSeconds).SetEase(Ease::Linear))
                   .Join(fade(kCrashAlpha, 1.f))

@@ -44,7 +44,8 @@ class Vehicle : public Agent {
   bool CheckStop() const override { return _blocked || isWaiting; }
   void Deactivate() override;
 
-  /// It hops out of the way, and then stands for the rest of this use.
+  /// It hops out of the way, and then stands for the rest of this use; or, when it would come down in a box that it
+  /// keeps out of, it switches itself off at the top of the hop.
   void HitVehicle(Vec3 collision);
   bool IsCrashed() const { return _isCrashed; }
 
@@ -65,6 +66,9 @@ class Vehicle : public Agent {
   void HeadFor(Ref<Traffic::NavConnection> connection);
   bool IsBlocked() const;
   bool IsFrontInsideKeptOut() const;
+  bool IsKeptOut(Vec3 centre, Vec3 halfExtents) const;
+  /// Whether its body, back on the ground, would lie in a box that it keeps out of.
+  bool WouldLandInKeptOut(float ground) const;
   void SpinWheels();
   void PlayCrash();
   void UndoCrash();

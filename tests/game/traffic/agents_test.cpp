@@ -176,6 +176,26 @@ TEST_F(TrafficAgents, ACrashedVehicleHopsOnceAndStandsWhereItLands) {
   EXPECT_TRUE(vehicle.CheckStop());
 }
 
+TEST_F(TrafficAgents, ACrashedVehicleThatWouldComeDownInABoxItKeepsOutOfGoesAtTheTopOfItsHop) {
+  vehicle.Deactivate();
+  GameObject& wary = At(kZero);
+  Vehicle::Setup setup = Equip(wary);
+  setup.keepOutLayers = Physics::MaskOf(Layers::kTrafficSensors);
+  Vehicle& crashed = wary.Add<Vehicle>(setup);
+  std::vector<std::string> gone;
+  crashed.OnDeactivated.Add([&gone](Agent& agent) { gone.push_back(agent.gameObject.Name()); });
+  Launch(crashed);
+  crashed.HitVehicle({});
+  RunSeconds(1.f);
+  // What drives in under it while it is up there.
+  At(wary.transform.Position() - kUp * 3.f).SetTag(Tags::kUnit).SetLayer(Layers::kTrafficSensors).Add<BoxCollider>();
+  RunSeconds(0.9f);
+  EXPECT_TRUE(wary.ActiveSelf());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(wary.ActiveSelf());
+  EXPECT_THAT(gone, ElementsAre("Thing"));
+}
+
 TEST_F(TrafficAgents, ACrashLeavesNoTraceOnTheNextUse) {
   const MaterialPtr paint = parts.carMesh->material;
   vehicle.HitVehicle({});

@@ -1,9 +1,12 @@
 #include <map>
 
 #include "content/game/traffic/lanes.h"
+#include "engine/physics/physics.h"
+#include "framework/engagement/ads/ads_manager.h"
 #include "game/driving/car/car_controller.h"
 #include "game/driving/roads/navigation_controller.h"
 #include "game/driving/utility/extensions.h"
+#include "game/driving/utility/tags.h"
 #include "game/shell/coins/coins_manager.h"
 #include "game/world/traffic/lane_follower.h"
 #include "game/world/traffic/near_miss/avoid_car_controller.h"
@@ -11,6 +14,8 @@
 #include "game/world/traffic/vehicle_trafic_system.h"
 #include "tools/playtest/scenario.h"
 #include "tools/playtest/skills/driving.h"
+#include "tools/playtest/skills/missions.h"
+#include "tools/playtest/skills/playing_on.h"
 
 namespace {
 
@@ -185,6 +190,59 @@ void QuarterOfAnHour(Player& child) {
   child.Expect(ledger->mistakes == 0, "every fifth near miss paid a coin, and every crash took one off the count");
 }
 
+/// From now on the scenario fails when a vehicle stays inside the player's car. A graze as the car slides past one,
+/// or one that the car rams and that hops out of its way, is over in a moment; and the boxes are a little wider than
+/// the bodies, so that two that pass side by side may touch.
+void ExpectNoVehicleInsideTheCar(Player& child) {
+  constexpr float kLongestOverlapSeconds = 0.3f;
+  static constexpr Vec3 kTouching{0.15f, 0.f, 0.15f};
+  child.EveryFrame([&child, since = std::map<int, float>()]() mutable {
+    std::map<int, float> now;
+    const Ref<CarController> car = CarController::instance;
+    const Ref<BoxCollider> body = car ? car->gameObject.Get<BoxCollider>() : nullptr;
+    if (!body || !body->IsActiveAndEnabled()) return true;
+    const Transform& pose = car->transform;
+    for (const Ref<Collider> other :
+         Physics::OverlapBox(pose.TransformPoint(body->Centre()), body->Size() / 2.f - kTouching, pose.Rotation(),
+                             Physics::MaskOf(Layers::kCityTraffic))) {
+      const auto before = since.find(other->InstanceId());
+      const float from = now[other->InstanceId()] = before == since.end() ? Time::Now() : before->second;
+      if (Time::Now() - from > kLongestOverlapSeconds) {
+        child.Fail(fmt::format("{} is inside the player's car on {}", other->gameObject.Name(),
+                               NavigationController::GetCoordinatesForPosition(pose.Position()).ToString()));
+      }
+    }
+    since = std::move(now);
+    return true;
+  });
+}
+
+/// The taxi stands while the time runs out, and for a while after, as a child who has given up would.
+void LetTaxiRideFail(Player& child) {
+  StartMission(child, MissionType::Taxi);
+  child.WaitUntil("the time is up", IsFailedWindowOpen, 90.f);
+  child.Wait(5.f);
+  CloseResult(child);
+}
+
+void TwentyMinutesOfRides(Player& child) {
+  constexpr float kTwentyMinutes = 1200.f;
+  // Leaving the game before the adverts' layer has started is an error.
+  child.WaitUntil("the application has settled", Lumo::AdsManager::Current);
+  ExpectNoVehicleInsideTheCar(child);
+  int rides = 0;
+  while (Time::Now() < kTwentyMinutes) {
+    switch (rides++ % 3) {
+      case 0: WinMission(child, MissionType::Taxi); break;
+      // A ride ends in the city, where the board is.
+      case 1: LetTaxiRideFail(child); break;
+      default: WinMission(child, MissionType::Police);
+    }
+  }
+  fmt::print("{} rides in {:.0f} s\n", rides, Time::Now());
+}
+
 const Scenario traffic("traffic", {{.prepare = SkipTutorial, .play = QuarterOfAnHour}});
+const Scenario rides("rides", {{.prepare = StayInCity, .play = TwentyMinutesOfRides}});
 
 }  // namespace

@@ -14,22 +14,26 @@ constexpr int kMostLevels = 64;
 
 namespace Detail {
 
+/// Whether the text nests arrays and objects more than `kMostLevels` deep, in one pass over it. Brackets inside
+/// strings do not count. It need not be JSON: what is not is refused by the parse that follows, and in a text that is,
+/// the brackets counted here are those that the parse nests.
+bool IsTooDeep(std::string_view text);
+
 template <class Tree>
 Tree Parse(std::string_view text, bool throws) {
-  const auto refuseTheTooDeep = [](int depth, typename Tree::parse_event_t event, Tree&) {
-    using Event = typename Tree::parse_event_t;
-    if (depth >= kMostLevels && (event == Event::object_start || event == Event::array_start)) {
-      throw Tree::parse_error::create(101, 0, "nested more than " + std::to_string(kMostLevels) + " levels deep",
-                                      nullptr);
-    }
-    return true;
-  };
-  return Tree::parse(text, refuseTheTooDeep, throws);
+  if (IsTooDeep(text)) {
+    if (!throws) return Tree(Tree::value_t::discarded);
+    throw Tree::parse_error::create(101, 0, "nested more than " + std::to_string(kMostLevels) + " levels deep",
+                                    nullptr);
+  }
+  // Without a callback: with one, every object that closes costs the length of the container that holds it.
+  return Tree::parse(text, nullptr, throws);
 }
 
 }  // namespace Detail
 
-/// Throws `nlohmann::json::exception` for a text that is not JSON or is nested deeper than `kMostLevels`.
+/// Throws `nlohmann::json::exception` for a text that is not JSON or is nested deeper than `kMostLevels`. Its cost
+/// grows with the length of the text alone.
 template <class Tree = nlohmann::json>
 Tree Parse(std::string_view text) {
   return Detail::Parse<Tree>(text, true);

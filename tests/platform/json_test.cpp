@@ -33,5 +33,30 @@ TEST(Json, TextNestedDeeperThanAnyRecordIsRefusedAndTheRestIsAsItSays) {
   EXPECT_EQ(Json::Parse<nlohmann::ordered_json>(R"({"b": 1, "a": 2})").dump(), R"({"b":1,"a":2})");
 }
 
+/// Each record that closes once cost the length of the list that holds it, so that these took hours. `build/bench
+/// parsing` times them.
+TEST(Json, ALongListOfRecordsCostsItsLength) {
+  constexpr std::size_t kRecords = 1'000'000;
+  std::string list = "[{}";
+  for (std::size_t record = 1; record < kRecords; ++record) list += ", {}";
+  list += "]";
+  for (const std::string& text : {list, R"({"x": )" + list + "}"}) {
+    const nlohmann::json tree = Json::Parse(text);
+    const nlohmann::json& records = tree.is_array() ? tree : tree.at("x");
+    ASSERT_EQ(records.size(), kRecords);
+    EXPECT_EQ(records.back(), nlohmann::json::object());
+    EXPECT_EQ(Json::TryParse<nlohmann::ordered_json>(text).dump().size(),
+              text.size() - (kRecords - 1) - tree.is_object());
+  }
+}
+
+TEST(Json, BracketsInTextsAreNoLevels) {
+  const std::string deep = Nested(Json::kMostLevels - 1, false);
+  const std::string quoted = "\"" + std::string(100, '[') + R"(\"\\[{)" + "\"";
+  EXPECT_EQ(Json::Parse("[" + quoted + ", " + deep + "]").at(0).get<std::string>().size(), 104u);
+  EXPECT_THROW(Json::Parse("[" + quoted + ", [" + deep + "]]"), nlohmann::json::parse_error);
+  EXPECT_TRUE(Json::TryParse(R"(["\"]", [)" + deep + "]]").is_discarded());
+}
+
 }  // namespace
 }  // namespace Platform

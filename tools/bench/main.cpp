@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "tools/bench/launch.h"
+#include "tools/bench/parsing.h"
 #include "tools/bench/place.h"
 #include "tools/playtest/scenario.h"
 
@@ -164,20 +165,27 @@ void MeasureDrawing(Player& child, const Place::Visit& visit, std::string_view s
 
 int main(int argc, char** argv) {
   const std::string_view launch = "launch";
+  const std::string_view parsing = "parsing";
   const std::optional<Options> options = ParseOptions(std::span(argv + 1, argv + argc));
   const bool launches = argc == 2 && argv[1] == launch;
-  if (!launches && (!options || !Place::All().contains(options->place))) {
+  const bool parses = argc == 2 && argv[1] == parsing;
+  if (!launches && !parses && (!options || !Place::All().contains(options->place))) {
     fmt::print(stderr, "usage: bench PLACE [--quality low|middle|high] [--shots DIR], where PLACE is one of:\n");
     for (const auto& [name, visit] : Place::All()) fmt::print(stderr, "  {}\n", name);
     fmt::print(stderr,
                "Without --quality it draws at the level that a first start picks on this machine.\n"
-               "or: bench {}, for the time from starting the game to its first frame\n",
-               launch);
+               "or: bench {}, for the time from starting the game to its first frame\n"
+               "or: bench {}, for the time that long lists of records take to parse\n",
+               launch, parsing);
     return kUsageStatus;
   }
   report = fdopen(dup(STDOUT_FILENO), "w");
   dup2(STDERR_FILENO, STDOUT_FILENO);
 
+  if (parses) {
+    MeasureParsing(Report);
+    return EXIT_SUCCESS;
+  }
   if (launches) {
     constexpr int kLaunches = 5;
     const std::optional<double> seconds = MedianSecondsToFirstFrame(kLaunches);

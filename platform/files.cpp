@@ -63,14 +63,36 @@ struct Reading {
 
   Outcome outcome;
   std::string bytes;
-  /// Why it could not be read.
+  /// Why it could not be opened or read, when the system said.
   int error = 0;
 };
+
+/// Why `open` may refuse a file that it could open later: a lack of permission, which may be given back, or of what
+/// the system had to spare. Anything else, such as a socket or a link that leads round to itself, never opens.
+bool MayOpenLater(int reason) {
+  switch (reason) {
+    case EACCES:
+    case EPERM:
+    case EINTR:
+    case EAGAIN:
+    case EBUSY:
+    case ETXTBSY:
+    case EIO:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM: return true;
+    default: return false;
+  }
+}
 
 Reading ReadWhole(const std::string& path, std::size_t limit) {
   using enum Reading::Outcome;
   const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-  if (!file.IsOpen()) return {errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable, {}, errno};
+  if (!file.IsOpen()) {
+    const int reason = errno;
+    if (reason == ENOENT || reason == ENOTDIR) return {Missing, {}, reason};
+    return {MayOpenLater(reason) ? Unreadable : NoPlainFile, {}, reason};
+  }
   struct stat facts;
   if (fstat(file.Number(), &facts) != 0) return {Unreadable, {}, errno};
   if (!S_ISREG(facts.st_mode)) return {NoPlainFile};
@@ -300,7 +322,11 @@ std::optional<std::string> ReadStored(const std::string& path, std::size_t limit
       UnreadableFiles::Get().Add(path, reading.error);
       break;
     case NoPlainFile:
-      Log::Error("{} is no plain file", path);
+      if (reading.error == 0) {
+        Log::Error("{} is no plain file", path);
+      } else {
+        Log::Error("{} is no plain file: {}", path, std::generic_category().message(reading.error));
+      }
       SetAside(path);
       break;
     case TooLarge:

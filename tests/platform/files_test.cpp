@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <linux/capability.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -290,6 +292,50 @@ TEST(Preferences, AnUnreadableFileIsReportedAsUnreadableAndLeftWhereItIs) {
   Files::Flush();
   EXPECT_THAT(OnDisk(path), testing::HasSubstr("10"));
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+/// What a damaged disk or a stranger may leave under the name of a stored file, none of which can ever be read as one.
+const struct {
+  const char* name;
+  void (*plant)(const std::string& path);
+} kNoPlainFiles[] = {
+    {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+    {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    {"a socket",
+     [](const std::string& path) {
+       sockaddr_un address{.sun_family = AF_UNIX};
+       path.copy(address.sun_path, sizeof address.sun_path - 1);
+       const int socketNumber = socket(AF_UNIX, SOCK_STREAM, 0);
+       bind(socketNumber, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+       close(socketNumber);
+     }},
+    {"a link to itself", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
+};
+
+TEST(Preferences, WhatCanNeverBeReadAsAFileIsSetAsideAndTheNextSaveReplacesIt) {
+  const std::string path = Folders::Data() + "/preferences.json";
+  fs::create_directories(Folders::Data());
+  for (const auto& [name, plant] : kNoPlainFiles) {
+    fs::remove_all(path);
+    plant(path);
+    ASSERT_TRUE(fs::exists(fs::symlink_status(path))) << name;
+    LogCapture log;
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins", -1), -1) << name;
+    EXPECT_TRUE(log.TakeError(path + " is no plain file")) << name;
+    EXPECT_TRUE(log.TakeError(path + " is damaged and has been set aside as " + path)) << name;
+
+    Preferences::SetInt("coins", 230);
+    Preferences::Save();
+    Files::Flush();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << name;
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins"), 230) << name;
+    EXPECT_THAT(log.errors, IsEmpty()) << name;
+    for (const fs::directory_entry& aside : fs::directory_iterator(Folders::Data())) {
+      if (aside.path().extension() == ".damaged") fs::remove_all(aside.path());
+    }
+  }
 }
 
 TEST(Preferences, AHugeFileIsRefusedByNameAndSetAsideAndTheStoreWorksOn) {

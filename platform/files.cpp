@@ -211,6 +211,15 @@ class BackgroundWriter {
 
   void Save(const std::string& path, std::string bytes) {
     const std::lock_guard lock(_mutex);
+    // It would be set aside at the next start, with all that it holds.
+    if (bytes.size() > kStoredFileLimit) {
+      if (_tooLarge.insert(path).second) {
+        Log::Error("Cannot save {}: {} bytes are more than a stored file may hold, {}; the last one saved is kept",
+                   path, bytes.size(), kStoredFileLimit);
+      }
+      return;
+    }
+    _tooLarge.erase(path);
     if (!std::exchange(_started, true)) {
       std::thread([this] { Work(); }).detach();
       std::atexit(Files::Flush);
@@ -293,6 +302,8 @@ class BackgroundWriter {
   std::optional<std::string> _writing;
   /// The writing thread's alone.
   std::set<std::string> _failing;
+  /// Those whose last save was refused as too large.
+  std::set<std::string> _tooLarge;
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ std::optional<std::string> ReadStored(const std::string& path, std::size_t limit
 std::vector<std::string> List(const std::string& folder);
 
 /// Replaces the file in the background, making its folder if need be: the way to save from inside a frame. A failure
-/// is logged, once for as long as the file keeps failing.
+/// is logged, once for as long as the file keeps failing. Bytes that `ReadStored` would refuse, more than
+/// `kStoredFileLimit`, are not saved, and the file stays as it was.
 void Save(const std::string& path, std::string bytes);
 /// Waits until every save has reached the disk. The end of the process does so too.
 void Flush();

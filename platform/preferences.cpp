@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/json.h"
+#include "platform/log.h"
 
 namespace Platform::Preferences {
 namespace {
@@ -21,6 +23,43 @@ struct Store {
   bool changed = false;
 };
 
+/// Of a key or a text: far more than any value that the game stores, which are names, numbers and dates.
+constexpr std::size_t kLongestText = 4096;
+/// Of what is kept from the file, as it is saved, when it is more than `kMostBytesRead`: the rest of the bound is for
+/// what the run adds, and a file that the game saved after that is read whole again.
+constexpr std::size_t kMostBytesKept = Files::kStoredFileLimit / 2;
+constexpr std::size_t kMostBytesRead = Files::kStoredFileLimit / 4 * 3;
+/// Of an entry as it is saved, besides its key and value: the indent, the quotes, the colon, the comma, the line.
+constexpr std::size_t kBytesAroundEntry = 8;
+
+std::size_t SavedBytes(const std::string& key, const json& value) {
+  return json(key).dump(-1, ' ', false, json::error_handler_t::replace).size() +
+         value.dump(-1, ' ', false, json::error_handler_t::replace).size() + kBytesAroundEntry;
+}
+
+/// Drops what only a stranger could have stored: over-long keys and texts, and then, from a file that would save to
+/// more than `kMostBytesRead`, the largest entries until what is left can be saved with room to spare, so that the next
+/// save is never larger than what is read. One error line names the file and the count.
+void DropTheOutsized(json& values, const std::string& path) {
+  std::size_t dropped = 0;
+  for (auto entry = values.begin(); entry != values.end();) {
+    const bool isLong = entry.key().size() > kLongestText ||
+                        (entry->is_string() && entry->get_ref<const std::string&>().size() > kLongestText);
+    entry = isLong ? (++dropped, values.erase(entry)) : std::next(entry);
+  }
+  std::vector<std::pair<std::size_t, std::string>> sizes;
+  std::size_t total = 0;
+  for (const auto& [key, value] : values.items()) total += sizes.emplace_back(SavedBytes(key, value), key).first;
+  std::ranges::sort(sizes, std::greater());
+  for (auto largest = sizes.begin(); total > (dropped > 0 ? kMostBytesKept : kMostBytesRead); ++largest) {
+    total -= largest->first;
+    values.erase(largest->second);
+    ++dropped;
+  }
+  if (dropped > 0)
+    Log::Error("{} holds values of a size that the game never stores, {} of them; they are dropped", path, dropped);
+}
+
 Store Load() {
   Store store = {.path = Folders::Data() + "/preferences.json"};
   const std::optional<std::string> text = Files::ReadStored(store.path);
@@ -28,6 +67,7 @@ Store Load() {
   json values = Json::TryParse(*text);
   const auto isPlain = [](const json& value) { return value.is_primitive(); };
   if (values.is_object() && std::all_of(values.begin(), values.end(), isPlain)) {
+    DropTheOutsized(values, store.path);
     store.values = std::move(values);
   } else {
     Files::SetAside(store.path);

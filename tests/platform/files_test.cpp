@@ -338,6 +338,51 @@ TEST(Preferences, WhatCanNeverBeReadAsAFileIsSetAsideAndTheNextSaveReplacesIt) {
   }
 }
 
+TEST(Preferences, WhatIsReadCanBeSavedAndWhatCannotBeReadIsNeverSaved) {
+  const std::string path = Folders::Data() + "/preferences.json";
+  const std::string kept = R"({"CoinsAmount":230,"UID":")";
+  const std::string longUid = kept + std::string(Files::kStoredFileLimit - kept.size() - 2, 'u') + "\"}";
+  std::string manyKeys = "{";
+  for (int key = 0; manyKeys.size() < Files::kStoredFileLimit - 64; ++key) manyKeys += fmt::format(R"("k{}":1,)", key);
+  manyKeys += R"("z":1})";
+  for (const std::string& text : {longUid, manyKeys}) {
+    ASSERT_LE(text.size(), Files::kStoredFileLimit);
+    Files::Write(path, text);
+    LogCapture log;
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+    EXPECT_TRUE(log.TakeError(path + " holds values of a size that the game never stores")) << text.substr(0, 30);
+    Preferences::SetInt("coins", 1);
+    Preferences::Save();
+    Files::Flush();
+    EXPECT_LE(fs::file_size(path), Files::kStoredFileLimit) << text.substr(0, 30);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1) << text.substr(0, 30);
+    EXPECT_THAT(log.errors, IsEmpty()) << text.substr(0, 30);
+  }
+  EXPECT_EQ(Preferences::GetInt("CoinsAmount"), 0) << "kept from the long UID's file, which the other replaced";
+  Files::Write(path, longUid);
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("CoinsAmount"), 230);
+  EXPECT_EQ(Preferences::GetString("UID"), "");
+
+  // What the run made too large to be read back is not saved, and the last file that was stays.
+  LogCapture log;
+  Preferences::SetInt("coins", 2);
+  Preferences::Save();
+  Files::Flush();
+  for (const int attempt : {1, 2}) {
+    Preferences::SetString("long", std::string(Files::kStoredFileLimit + attempt, 'l'));
+    Preferences::Save();
+  }
+  Files::Flush();
+  EXPECT_TRUE(log.TakeError("Cannot save " + path + ": "));
+  EXPECT_THAT(log.errors, IsEmpty()) << "once for as long as it is too large";
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("coins"), 2);
+  EXPECT_FALSE(Preferences::HasKey("long"));
+}
+
 TEST(Preferences, AHugeFileIsRefusedByNameAndSetAsideAndTheStoreWorksOn) {
   const std::string path = Folders::Data() + "/preferences.json";
   constexpr std::uintmax_t kSparseSize = 64ull << 30;

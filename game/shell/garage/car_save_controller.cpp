@@ -15,6 +15,10 @@ constexpr char kEntriesKey[] = "CarModelParameters";
 constexpr char kNameKey[] = "Name";
 /// Saved files spell it with a Cyrillic first letter.
 constexpr char kTypeKey[] = "\u0421arType";
+/// Of the entries that are kept: the game writes one for each car type.
+constexpr std::size_t kMostEntries = 64;
+/// Of a car model's item name.
+constexpr std::size_t kLongestName = 256;
 
 }  // namespace
 
@@ -25,12 +29,24 @@ static void to_json(nlohmann::json& json, const Container& container) {
 }
 
 static void from_json(const nlohmann::json& json, Container& container) {
+  // Anything else cannot be the container, and is set aside.
+  if (!json.is_object()) throw nlohmann::json::type_error::create(302, "the chosen cars are no record", &json);
   const auto entries = json.find(kEntriesKey);
   if (entries == json.end() || entries->empty()) return;
   container.CarModelParameters.clear();
+  std::size_t dropped = 0;
   for (const nlohmann::json& entry : *entries) {
-    container.CarModelParameters.push_back(
-        {entry.value(kNameKey, ""), entry.value(kTypeKey, CarController::CarType::Taxi)});
+    std::string name = entry.value(kNameKey, "");
+    const auto type = entry.value(kTypeKey, CarController::CarType::Taxi);
+    if (container.CarModelParameters.size() < kMostEntries && name.size() <= kLongestName) {
+      container.CarModelParameters.push_back({std::move(name), type});
+    } else {
+      ++dropped;
+    }
+  }
+  if (dropped > 0) {
+    Log::Error("{}/{}.json holds {} chosen cars beyond what a garage has, or with names far too long; they are dropped",
+               JsonData::path(), kFileName, dropped);
   }
 }
 

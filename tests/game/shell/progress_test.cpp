@@ -95,4 +95,27 @@ TEST_F(ChosenCars, AFileNestedFarDeeperThanAnyRecordIsSetAsideByName) {
   EXPECT_EQ(Platform::Files::Read(path + ".damaged")->size(), deep.size() + 24);
 }
 
+TEST_F(ChosenCars, AListFarLongerThanAGarageIsBoundedByNameAndSavedSmall) {
+  const auto records = [](std::size_t count, const std::string& record) {
+    std::string text = R"({"CarModelParameters": [)" + record;
+    for (std::size_t more = 1; more < count; ++more) text += ", " + record;
+    return text + "]}";
+  };
+  const std::string overlong = R"({"Name": ")" + std::string(100'000, 'x') + R"(", "СarType": 0})";
+  for (const std::string& text : {records(50'000, "{}"), records(50'000, R"({"Name": "Limo", "СarType": 0})"),
+                                  R"({"CarModelParameters": [{"Name": "Limo", "СarType": 0}, )" + overlong + "]}"}) {
+    Platform::Files::Write(path, text);
+    CarSaveController& garage = Load();
+    EXPECT_TRUE(log.TakeError(path + " holds")) << text.size();
+    EXPECT_LT(Platform::Files::Read(path)->size(), 8192u) << text.size();
+    EXPECT_EQ(Load().GetOfType(CarType::Police)->ItemName, "Patrol");
+    garage.Use(*garage.CarModels[1]);
+    EXPECT_EQ(Load().GetOfType(CarType::Taxi)->ItemName, "Limo");
+    EXPECT_THAT(log.errors, testing::IsEmpty()) << "once saved, the file is the game's own";
+  }
+  Platform::Files::Write(path, "[" + records(1, "{}") + "]");
+  EXPECT_EQ(Load().GetOfType(CarType::Taxi)->ItemName, "Cab");
+  EXPECT_TRUE(log.TakeError(path + " is damaged")) << "a list is no container of chosen cars";
+}
+
 }  // namespace

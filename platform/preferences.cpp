@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -107,6 +109,19 @@ int GetInt(std::string_view key, int fallback) {
   const json& value = Get(key);
   const bool fits = value.is_number_integer() && value.get<double>() >= INT_MIN && value.get<double>() <= INT_MAX;
   return fits ? value.get<int>() : fallback;
+}
+
+int GetCount(std::string_view key, int fallback) {
+  const json& value = Get(key);
+  if (value.is_number_unsigned()) {
+    return static_cast<int>(std::min<std::uint64_t>(value.get<std::uint64_t>(), INT_MAX));
+  }
+  if (value.is_number_integer()) {
+    return static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), INT_MIN, INT_MAX));
+  }
+  const bool isWhole = value.is_number_float() && std::isfinite(value.get<double>()) &&
+                       value.get<double>() == std::trunc(value.get<double>());
+  return isWhole ? static_cast<int>(std::clamp<double>(value.get<double>(), INT_MIN, INT_MAX)) : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {

@@ -8,6 +8,9 @@
 namespace Platform::Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);
+/// A count or a balance, which other writers may have stored as a real or beyond the range: `GetInt`, but a whole
+/// number stored as a real reads as that number, and a whole number beyond the range as the nearest one that fits.
+int GetCount(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.f);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 bool HasKey(std::string_view key);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -241,6 +242,20 @@ TEST(Preferences, SavedValuesSurviveARestartWithTheirTypes) {
   EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
   EXPECT_EQ(Preferences::GetString("coins", "none"), "none");
   EXPECT_FALSE(Preferences::HasKey("unsaved"));
+}
+
+TEST(Preferences, NumbersFromOtherWritersReadAsTheNearestWholeNumberThatFits) {
+  Files::Write(Folders::Data() + "/preferences.json", R"({"real": 230.0, "negative": -3e9, "vast": 1e300,
+      "most": 9223372036854775807, "unsigned": 18446744073709551615, "least": -9223372036854775808,
+      "zero": -0.0, "half": 2.5, "text": "7", "truth": true, "nothing": null})");
+  Preferences::Reload();
+  const std::pair<const char*, int> kCases[] = {
+      {"real", 230},         {"negative", INT_MIN}, {"vast", INT_MAX}, {"most", INT_MAX},
+      {"unsigned", INT_MAX}, {"least", INT_MIN},    {"zero", 0},       {"half", -1},
+      {"text", -1},          {"truth", -1},         {"nothing", -1},
+  };
+  for (const auto& [key, expected] : kCases) EXPECT_EQ(Preferences::GetCount(key, -1), expected) << key;
+  EXPECT_EQ(Preferences::GetInt("real", -1), -1) << "a value of another type";
 }
 
 TEST(Preferences, ADamagedFileIsSetAsideAndTheStoreWorksOn) {

@@ -1,5 +1,6 @@
 #include "framework/engagement/rating/rate_me_module.h"
 
+#include <limits>
 #include <sstream>
 
 #include "engine/scene/resources.h"
@@ -22,11 +23,13 @@ constexpr float kAutomaticRatingSeconds = 1.f;
 
 class StoredCount {
  public:
-  explicit StoredCount(std::string_view key) : _key(key), _value(Platform::Preferences::GetInt(key)) {}
+  explicit StoredCount(std::string_view key) : _key(key), _value(Platform::Preferences::GetCount(key)) {}
 
   int Value() const { return _value; }
+  /// A count that was stored at its most stays there.
   void Raise() {
-    Platform::Preferences::SetInt(_key, ++_value);
+    if (_value < std::numeric_limits<int>::max()) ++_value;
+    Platform::Preferences::SetInt(_key, _value);
     Lumo::NextFrameCall::SavePrefs();
   }
 

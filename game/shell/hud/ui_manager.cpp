@@ -1,5 +1,7 @@
 #include "game/shell/hud/ui_manager.h"
 
+#include <limits>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -35,7 +37,7 @@ void ResetSuccessCountAtQuit() {
 
 void LogSuccessCount() {
   Log::Info("OnCompleteMissionPanelClosed{} = {}", SuccessfulMissionsCount,
-            Preferences::GetInt(SuccessfulMissionsCount));
+            Preferences::GetCount(SuccessfulMissionsCount));
 }
 
 std::string_view SuccessMessage(MissionType mission) {
@@ -122,8 +124,10 @@ void UIManager::TestCallCompletePanel() { _setup.missionCompletePanel->ShowPanel
 void UIManager::OnCompleteMissionPanelClosed(int reward) {
   Log::Info("OnCompleteMissionPanelClosed");
   Time::SetScale(1.f);
-  // The first success only creates the counter, at 0.
-  Preferences::SetInt(SuccessfulMissionsCount, Preferences::GetInt(SuccessfulMissionsCount, -1) + 1);
+  // The first success only creates the counter, at 0. A count that was stored at its most stays there.
+  const int successes = Preferences::GetCount(SuccessfulMissionsCount, -1);
+  Preferences::SetInt(SuccessfulMissionsCount,
+                      successes == std::numeric_limits<int>::max() ? successes : successes + 1);
   LogSuccessCount();
   _lastMissionRewarded = reward;
   CoinsManager::instance->AddCoinsWithAnimation(_lastMissionRewarded, kRewardCountingSeconds);

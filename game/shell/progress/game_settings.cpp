@@ -20,7 +20,7 @@ std::string CompletionKey(MissionType type) { return Lumo::Utils::NameOf(type) +
 struct Progress {
   Progress() {
     for (const MissionType type : {MissionType::Police, MissionType::Taxi, MissionType::FireFight}) {
-      missions.emplace_back(type).IsCompleted = Preferences::GetInt(CompletionKey(type)) != 0;
+      missions.emplace_back(type).IsCompleted = Preferences::GetCount(CompletionKey(type)) != 0;
     }
     if (AreAllCompleted()) Lumo::Utils::ShuffleThis(missions);
     Renumber();
@@ -37,8 +37,8 @@ struct Progress {
     return found == missions.end() ? nullptr : &*found;
   }
 
-  int coinsAmount = Preferences::GetInt(Constants::CoinsAmount);
-  bool tutorialComplete = Preferences::GetInt(CompletionKey(MissionType::Tutorial)) != 0;
+  int coinsAmount = Preferences::GetCount(Constants::CoinsAmount);
+  bool tutorialComplete = Preferences::GetCount(CompletionKey(MissionType::Tutorial)) != 0;
   std::vector<Mission> missions;
 };
 

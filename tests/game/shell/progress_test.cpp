@@ -43,6 +43,14 @@ TEST(Progress, EachChangeIsSavedAtOnceUnderItsKey) {
   EXPECT_FALSE(GameSettings::IsMissionOfTypeCompleted(MissionType::Tutorial));
 }
 
+TEST(Progress, ProgressWrittenInRealsIsKept) {
+  Platform::Files::Write(Platform::Folders::Data() + "/preferences.json",
+                         R"({"CoinsAmount": 230.0, "TutorialMissionIsCompleted": 1.0})");
+  Preferences::Reload();
+  EXPECT_EQ(GameSettings::GetCoinsAmount(), 230);
+  EXPECT_TRUE(GameSettings::IsTutorialComplete());
+}
+
 class ChosenCars : public testing::Test {
  protected:
   /// As a scene does when it loads.

@@ -241,6 +241,16 @@ TEST_F(Display, ResultsAreReportedPaidAndCountedUntilTheGameQuits) {
   EXPECT_EQ(Platform::Preferences::GetInt(SuccessfulMissionsCount, -1), 0);
 }
 
+TEST_F(Display, ACountOfSuccessesStoredAtItsMostStaysThere) {
+  using BufferedData::SuccessfulMissionsCount;
+  child.Wait(5.f);
+  Platform::Preferences::SetInt(SuccessfulMissionsCount, std::numeric_limits<int>::max());
+  Hud().ShowMissionCompletePanel(MissionType::Taxi);
+  CloseResult(child);
+  EXPECT_EQ(Platform::Preferences::GetInt(SuccessfulMissionsCount), std::numeric_limits<int>::max());
+  EXPECT_EQ(Coins().Coins(), 100);
+}
+
 TEST_F(Display, TheFailedWindowTellsOfTheMissionItWasOpenedForAfterThatMissionIsOver) {
   // Closing the window asks for an advert.
   child.WaitUntil("the application has settled", Lumo::AdsManager::Current);

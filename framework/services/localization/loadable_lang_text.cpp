@@ -14,8 +14,6 @@
 namespace Lumo::Localization {
 namespace {
 
-constexpr std::uint64_t kLargestTableBytes = 16u << 20;
-
 bool IsLoadable(TextFormat format) { return format != TextFormat::none && format != TextFormat::Obsolete; }
 
 }  // namespace
@@ -82,9 +80,10 @@ std::optional<std::string> LoadableLangText::GetCachePath(std::string_view url) 
 
 bool LoadableLangText::LoadFromCache(const std::string& cachedPath) {
   if (!Platform::Files::Exists(cachedPath)) return false;
-  const std::optional<std::string> content = Platform::Files::Read(cachedPath, Platform::Files::kStoredFileLimit);
-  if (!content) Utils::LogException(std::runtime_error(cachedPath), "LoadableLangText: Read cache error:");
+  const std::optional<std::string> content = Platform::Files::Read(cachedPath, kLargestTableBytes);
   if (content && TryDeliver(*content)) return true;
+  Utils::LogException(std::runtime_error(cachedPath),
+                      content ? "LoadableLangText: Cached table is no table:" : "LoadableLangText: Read cache error:");
   if (!Platform::Files::Remove(cachedPath)) {
     Utils::LogException(std::runtime_error(cachedPath), "LoadableLangText: Delete cache error:");
   }

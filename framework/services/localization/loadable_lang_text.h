@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ class LoadableLangText final : public LoadableObject {
   using LoadResult = Action<const std::optional<LocalizationText>&, Languages::Language>;
 
   static constexpr std::string_view cacheFolder = "/CachedText/";
+  /// Of a table, as it is downloaded and as it is read from the cache.
+  static constexpr std::uint64_t kLargestTableBytes = 16u << 20;
 
   /// None when the cache's folder cannot be made.
   static std::optional<std::string> GetCachePath(std::string_view url);

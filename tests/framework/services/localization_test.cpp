@@ -198,9 +198,29 @@ TEST_F(Localizing, ADownloadedTableIsReadFromTheCacheUntilTheVersionChanges) {
 
   Platform::Files::Write(Platform::Folders::Cache() + "/CachedText/english1.0.0.t", "");
   EXPECT_EQ(LoadEnglish(), "Second") << "a damaged copy is fetched again";
+  EXPECT_TRUE(log.TakeError("Cached table is no table: runtime_error - " + Platform::Folders::Cache()));
   server.Serve("/text/english.json", Greeting("Third"));
   Platform::Device().applicationVersion = "1.4";
   EXPECT_EQ(LoadEnglish(), "Third");
+}
+
+TEST_F(Localizing, ATableAsLargeAsMayBeDownloadedIsReadFromTheCache) {
+  LocalServer server;
+  FetchTablesFrom(server);
+  const auto table = [](std::size_t size) {
+    const std::string start = R"({"data": [{"key": "hi", "text": "Large"}, {"key": "pad", "text": ")";
+    return start + std::string(size - start.size() - 4, 'x') + "\"}]}";
+  };
+  server.Serve("/text/english.json", table(LoadableLangText::kLargestTableBytes));
+  EXPECT_EQ(LoadEnglish(), "Large");
+  server.Serve("/text/english.json", Greeting("Small"));
+  EXPECT_EQ(LoadEnglish(), "Large");
+  EXPECT_EQ(server.Requests().size(), 1u) << "the cached table is used";
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+
+  Platform::Files::Remove(*LoadableLangText::GetCachePath(server.Url("/text/english")));
+  server.Serve("/text/english.json", table(LoadableLangText::kLargestTableBytes + 1));
+  EXPECT_EQ(LoadEnglish(), "failed") << "larger than may be downloaded";
 }
 
 TEST_F(Localizing, ATableForALanguageThatWasLeftMeanwhileIsDropped) {

@@ -27,21 +27,18 @@ struct Store {
 
 /// Of a key or a text: far more than any value that the game stores, which are names, numbers and dates.
 constexpr std::size_t kLongestText = 4096;
-/// Of what is kept from the file, as it is saved, when it is more than `kMostBytesRead`: the rest of the bound is for
-/// what the run adds, and a file that the game saved after that is read whole again.
+/// Of what is kept from a file that could not be saved back whole: the rest of the bound is for what the run adds.
 constexpr std::size_t kMostBytesKept = Files::kStoredFileLimit / 2;
-constexpr std::size_t kMostBytesRead = Files::kStoredFileLimit / 4 * 3;
-/// Of an entry as it is saved, besides its key and value: the indent, the quotes, the colon, the comma, the line.
-constexpr std::size_t kBytesAroundEntry = 8;
+/// As the store is saved: the braces and the last line's end, and with each entry its indent, the colon and space
+/// after its key, and the comma and line's end after its value.
+constexpr std::size_t kBytesAroundEntries = 3;
+constexpr std::size_t kBytesAroundEntry = 6;
 
-std::size_t SavedBytes(const std::string& key, const json& value) {
-  return json(key).dump(-1, ' ', false, json::error_handler_t::replace).size() +
-         value.dump(-1, ' ', false, json::error_handler_t::replace).size() + kBytesAroundEntry;
-}
+std::string Saved(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-/// Drops what only a stranger could have stored: over-long keys and texts, and then, from a file that would save to
-/// more than `kMostBytesRead`, the largest entries until what is left can be saved with room to spare, so that the next
-/// save is never larger than what is read. One error line names the file and the count.
+/// Drops what only a stranger could have stored: over-long keys and texts, and then, when what is left could not be
+/// saved whole, the largest entries until it can be with room to spare, so that the next save is never larger than
+/// what is read. Whatever the game saved is read whole. One error line names the file and the count.
 void DropTheOutsized(json& values, const std::string& path) {
   std::size_t dropped = 0;
   for (auto entry = values.begin(); entry != values.end();) {
@@ -50,11 +47,14 @@ void DropTheOutsized(json& values, const std::string& path) {
     entry = isLong ? (++dropped, values.erase(entry)) : std::next(entry);
   }
   std::vector<std::pair<std::size_t, std::string>> sizes;
-  std::size_t total = 0;
-  for (const auto& [key, value] : values.items()) total += sizes.emplace_back(SavedBytes(key, value), key).first;
+  std::size_t saved = kBytesAroundEntries;
+  for (const auto& [key, value] : values.items()) {
+    saved += sizes.emplace_back(Saved(key).size() + Saved(value).size() + kBytesAroundEntry, key).first;
+  }
   std::ranges::sort(sizes, std::greater());
-  for (auto largest = sizes.begin(); total > (dropped > 0 ? kMostBytesKept : kMostBytesRead); ++largest) {
-    total -= largest->first;
+  const bool cannotBeSaved = saved > Files::kStoredFileLimit;
+  for (auto largest = sizes.begin(); cannotBeSaved && saved > kMostBytesKept; ++largest) {
+    saved -= largest->first;
     values.erase(largest->second);
     ++dropped;
   }

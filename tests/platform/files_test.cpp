@@ -381,21 +381,30 @@ TEST(Preferences, WhatIsReadCanBeSavedAndWhatCannotBeReadIsNeverSaved) {
   EXPECT_EQ(Preferences::GetInt("CoinsAmount"), 230);
   EXPECT_EQ(Preferences::GetString("UID"), "");
 
-  // What the run made too large to be read back is not saved, and the last file that was stays.
+  // The largest file that the game saves is read back whole, and what it would make larger is not saved.
   LogCapture log;
-  Preferences::SetInt("coins", 2);
+  Preferences::DeleteAll();
+  const std::string text(4000, 't');
+  int count = 0;
+  // Each entry saves as `  "k0000": "ttt...",` with a line's end.
+  for (; 3 + (count + 1) * (2 + 7 + 2 + 4002 + 2) <= static_cast<int>(Files::kStoredFileLimit); ++count) {
+    Preferences::SetString(fmt::format("k{:04}", count), text);
+  }
   Preferences::Save();
   Files::Flush();
+  EXPECT_GT(fs::file_size(path), Files::kStoredFileLimit - 4020);
+  Preferences::SetString("z", std::string(3000, 'z'));
   for (const int attempt : {1, 2}) {
-    Preferences::SetString("long", std::string(Files::kStoredFileLimit + attempt, 'l'));
+    Preferences::SetInt("coins", attempt);
     Preferences::Save();
   }
   Files::Flush();
   EXPECT_TRUE(log.TakeError("Cannot save " + path + ": "));
   EXPECT_THAT(log.errors, IsEmpty()) << "once for as long as it is too large";
   Preferences::Reload();
-  EXPECT_EQ(Preferences::GetInt("coins"), 2);
-  EXPECT_FALSE(Preferences::HasKey("long"));
+  EXPECT_EQ(Preferences::GetString(fmt::format("k{:04}", count - 1)), text);
+  EXPECT_FALSE(Preferences::HasKey("z"));
+  EXPECT_THAT(log.errors, IsEmpty()) << "the game's own file is read whole";
 }
 
 TEST(Preferences, AHugeFileIsRefusedByNameAndSetAsideAndTheStoreWorksOn) {

@@ -192,11 +192,14 @@ TEST(Fuzzing, TheChosenCarFileAlwaysGivesACarOfEachType) {
     const bool isKept = cars.GetOfType(Taxi)->ItemName == "Taxi2";
     Destroy(cars.gameObject);
     RunFrame();
-    // A file that cannot be read is set aside, and says so; nothing else goes wrong.
-    const bool isSetAside =
-        log.errors.size() == 1 &&
-        log.errors.front().find("CarModelContainer.json is damaged and has been set aside") != std::string::npos;
-    EXPECT_TRUE(log.errors.empty() || isSetAside) << testing::PrintToString(log.errors);
+    // A file that cannot be read is set aside, and says so, as does one whose records are dropped for their number or
+    // size; nothing else goes wrong.
+    const auto saysOnce = [&log](std::string_view text) {
+      return log.errors.size() == 1 && log.errors.front().find(text) != std::string::npos;
+    };
+    const bool isSetAside = saysOnce("CarModelContainer.json is damaged and has been set aside");
+    const bool isCut = saysOnce("CarModelContainer.json holds ");
+    EXPECT_TRUE(log.errors.empty() || isSetAside || isCut) << testing::PrintToString(log.errors);
     EXPECT_TRUE(isSetAside || nlohmann::json::accept(input)) << testing::PrintToString(input);
     return isKept;
   };

@@ -19,6 +19,8 @@ struct Press {
   Ref<GameObject> downTarget;
   Ref<GameObject> clickTarget;
   Ref<GameObject> dragTarget;
+  /// Some handler heard it come down, even if that handler has gone since.
+  bool isHeard = false;
   bool isDragging = false;
 };
 
@@ -75,6 +77,7 @@ void Begin(Press& press, EventSystem& system) {
   press.downTarget = NearestWith<IPointerDownHandler>(press.event.pressed);
   press.clickTarget = NearestWith<IPointerClickHandler>(press.event.pressed);
   press.dragTarget = NearestWith<IDragHandler>(press.event.pressed);
+  press.isHeard = press.downTarget || press.clickTarget || press.dragTarget;
   system.SetSelected(NearestWith<Selectable>(press.event.pressed));
   Send(press.downTarget, &IPointerDownHandler::OnPointerDown, press.event);
 }
@@ -145,8 +148,8 @@ bool EventSystem::LetGo(const Touch& touch) {
   const auto found = pressByFinger.find(touch.finger);
   if (found == pressByFinger.end()) return false;
   const Press& press = found->second;
-  const bool isHeard = press.downTarget || press.clickTarget || press.dragTarget;
-  if (isHeard || HitTest(press.event.pressPosition) == press.event.pressed || HitTest(touch.position)) return false;
+  const bool isHeld = press.isHeard || HitTest(press.event.pressPosition) == press.event.pressed;
+  if (isHeld || HitTest(touch.position)) return false;
   pressByFinger.erase(found);
   return true;
 }

@@ -78,18 +78,26 @@ TEST_F(GestureTest, AFingerHeldOnACoverThatGoesIsTheWorldsFromThenOnButOneOnABut
   button.Add<Button>();
   Tile(board, {500, 100});
   GameObject& panel = Tile(board, {500, 100});
+  Tile(board, {700, 100});
+  GameObject& doomed = Tile(board, {700, 100});
+  doomed.Add<Button>();
 
   Finger::Down({100, 100}, 0);
   Finger::Down({300, 100}, 1);
   // When a cover goes but a picture of the interface is still under the finger, the finger stays the interface's.
   Finger::Down({500, 100}, 2);
+  // Nor does a button that is destroyed, and the finger then slides off what lay under it, give the finger away.
+  Finger::Down({700, 100}, 3);
   RunFrame();
   for (GameObject* gone : {&cover, &button, &panel}) gone->SetActive(false);
+  Destroy(doomed);
+  Finger::Move({900, 100}, 3);
   RunFrame();
   Finger::Up({100, 100}, 0);
   Finger::Up({300, 100}, 1);
   Finger::Up({500, 100}, 2);
-  EXPECT_THAT(heard, ElementsAre("start 100", "up 100"));
+  Finger::Up({900, 100}, 3);
+  EXPECT_THAT(heard, ElementsAre("start 100", "down 100", "up 100"));
 }
 
 TEST_F(GestureTest, TheNewestFingerLeads) {

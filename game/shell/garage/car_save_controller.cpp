@@ -33,17 +33,19 @@ static void from_json(const nlohmann::json& json, Container& container) {
   if (!json.is_object()) throw nlohmann::json::type_error::create(302, "the chosen cars are no record", &json);
   const auto entries = json.find(kEntriesKey);
   if (entries == json.end() || entries->empty()) return;
-  container.CarModelParameters.clear();
+  std::vector<Entry> kept;
   std::size_t dropped = 0;
   for (const nlohmann::json& entry : *entries) {
     std::string name = entry.value(kNameKey, "");
     const auto type = entry.value(kTypeKey, CarController::CarType::Taxi);
-    if (container.CarModelParameters.size() < kMostEntries && name.size() <= kLongestName) {
-      container.CarModelParameters.push_back({std::move(name), type});
+    if (kept.size() < kMostEntries && name.size() <= kLongestName) {
+      kept.push_back({std::move(name), type});
     } else {
       ++dropped;
     }
   }
+  // With none kept, the container stays fresh, as for an empty list.
+  if (!kept.empty()) container.CarModelParameters = std::move(kept);
   if (dropped > 0) {
     Log::Error("{}/{}.json holds {} chosen cars beyond what a garage has, or with names far too long; they are dropped",
                JsonData::path(), kFileName, dropped);

@@ -111,7 +111,8 @@ TEST_F(ChosenCars, AListFarLongerThanAGarageIsBoundedByNameAndSavedSmall) {
   };
   const std::string overlong = R"({"Name": ")" + std::string(100'000, 'x') + R"(", "СarType": 0})";
   for (const std::string& text : {records(50'000, "{}"), records(50'000, R"({"Name": "Limo", "СarType": 0})"),
-                                  R"({"CarModelParameters": [{"Name": "Limo", "СarType": 0}, )" + overlong + "]}"}) {
+                                  R"({"CarModelParameters": [{"Name": "Limo", "СarType": 0}, )" + overlong + "]}",
+                                  R"({"CarModelParameters": [)" + overlong + "]}"}) {
     Platform::Files::Write(path, text);
     CarSaveController& garage = Load();
     EXPECT_TRUE(log.TakeError(path + " holds")) << text.size();

@@ -211,12 +211,19 @@ void ReadsTheCachedTable(Player& child) {
   child.Expect(tableServer->Requests().empty(), "the table fetched last time is read from the cache");
 }
 
-/// What can never be opened as a file, in place of the preferences, and then progress made.
+/// What can never be opened as a file, in place of the preferences, which the start finds.
 void PlantInPreferences(void (*plant)(const std::string& path)) {
   Platform::Files::Flush();
   std::filesystem::remove(PreferencesPath());
   plant(PreferencesPath());
   Platform::Preferences::Reload();
+}
+
+/// The start sets aside what it found, and the progress made afterwards is saved in its place.
+void MakesProgressOnWhatWasPlanted(Player& child) {
+  child.ExpectError(PreferencesPath() + " is no plain file");
+  child.ExpectError(PreferencesPath() + " is damaged and has been set aside");
+  MenuComesUpAtOnce(child);
   GameSettings::SetTutorialComplete(true);
   GameSettings::SetCoinsAmount(230);
 }
@@ -255,9 +262,9 @@ const Scenario outsideFiles(
      {.play = DrivesAgain},
      {.prepare = CacheTableOfRecords, .play = FetchesTheTableAgain, .hasOwnServer = true},
      {.prepare = [](Player::Setup&) { ServeTables(); }, .play = ReadsTheCachedTable, .hasOwnServer = true},
-     {.prepare = PlantSocket, .play = MenuComesUpAtOnce},
+     {.prepare = PlantSocket, .play = MakesProgressOnWhatWasPlanted},
      {.play = KeepsTheCoinsAtTheNextStart},
-     {.prepare = PlantLinkToItself, .play = MenuComesUpAtOnce},
+     {.prepare = PlantLinkToItself, .play = MakesProgressOnWhatWasPlanted},
      {.play = KeepsTheCoinsAtTheNextStart}});
 
 const Scenario startUp("start-up", {{.prepare = DamagePreferences, .play = StartsAfresh},

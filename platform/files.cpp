@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -366,6 +367,14 @@ void Write(const std::string& path, std::string_view bytes) {
   BackgroundWriter::Get().Cancel(path);
   UnreadableFiles::Get().Remove(path);
   Replace(path, bytes);
+}
+
+void WriteStored(const std::string& path, std::string_view bytes) {
+  if (bytes.size() > kStoredFileLimit) {
+    throw std::length_error(fmt::format("{}: {} bytes are more than a stored file may hold, {}; the last one is kept",
+                                        path, bytes.size(), kStoredFileLimit));
+  }
+  Write(path, bytes);
 }
 
 void MakeFolder(const std::string& path) { fs::create_directories(path); }

@@ -36,6 +36,10 @@ void Flush();
 /// Replaces the file before returning, making its folder if need be, even one that could not be read. Throws
 /// `std::system_error`.
 void Write(const std::string& path, std::string_view bytes);
+/// `Write` for a file that is read back with `ReadStored`: bytes that it would refuse, more than `kStoredFileLimit`,
+/// are not written, and the file stays as it was. Throws `std::system_error`, and `std::length_error`, which names the
+/// file, for those bytes.
+void WriteStored(const std::string& path, std::string_view bytes);
 /// Makes the folder and those above it. Throws `std::system_error`.
 void MakeFolder(const std::string& path);
 /// Deletes a file, or a folder with all that it holds. False when it is still there.

@@ -92,7 +92,7 @@ void OnApplicationInfoLoaded(const std::optional<ApplicationInfo>& target) {
     SetContent(content);
     nlohmann::ordered_json record;
     for (const auto& [name, field] : kCachedFields) record[name] = content.*field;
-    Platform::Files::Write(CachePath(), JsonFields::Write(record));
+    Platform::Files::WriteStored(CachePath(), JsonFields::Write(record));
   });
 }
 

@@ -29,7 +29,8 @@ void OnCurrentInfoUpdated(const std::optional<ApplicationInfo>& info) {
   if (!info) return;
   current = info;
   Utils::SetCurrentTimeToPref(ApplicationInfo::updateTimeStampPref);
-  Utils::Try("Save Curren Application info to cache", [&] { Platform::Files::Write(CachePath(), info->ToJson()); });
+  Utils::Try("Save Curren Application info to cache",
+             [&] { Platform::Files::WriteStored(CachePath(), info->ToJson()); });
 }
 
 }  // namespace

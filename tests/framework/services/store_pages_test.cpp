@@ -170,6 +170,20 @@ TEST_F(StorePages, TheLastPageAdAdvertisesTheDevelopersFirstApplicationAndKeepsI
   EXPECT_EQ(adverts.lastPageContent.value().headline, "Pombo Ridu Games");
 }
 
+TEST_F(StorePages, ARecordFromAPageTooLargeToBeReadBackIsNotCached) {
+  const std::string cacheFile = Platform::Folders::Cache() + "/AppStoreInfo.json";
+  Platform::Device().platform = RuntimePlatform::IPhonePlayer;
+  server.Serve("/us/lookup", fmt::format(R"({{"results": [{{"description": "{}"}}]}})",
+                                         std::string(Platform::Files::kStoredFileLimit, 'd')));
+  ApplicationInfo::UpdateCurrent([](const auto&) {}, true);
+  Settle();
+  EXPECT_EQ(ApplicationInfo::GetCurrent().value().description.size(), Platform::Files::kStoredFileLimit)
+      << "it serves the run";
+  EXPECT_TRUE(log.TakeError("Save Curren Application info to cache length_error - " + cacheFile));
+  EXPECT_FALSE(Platform::Files::Exists(cacheFile));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(StorePages, OnIosTheLastPageAdLeadsThroughADynamicLink) {
   Platform::Device().platform = RuntimePlatform::IPhonePlayer;
   Ship("iOSAppStoreInfo.json", R"({"artistId": 77, "trackId": 11})");

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/city/city_map.h"
 #include "content/framework/framework_content.h"
 #include "content/game/game_scene.h"
 #include "content/garage/garage_scene.h"
@@ -12,6 +13,8 @@
 namespace Content {
 
 void Install(const Tuning& tuning) {
+  // A map that breaks one of its rules stops the start here, with the rule and the tile, before anything relies on it.
+  CityMap::Get();
   InstallFramework();
   Game::InstallHooks();
   SceneManager::Register("MainMenu", BuildMainMenu);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "game/driving/roads/city_districts.h"
@@ -77,6 +80,18 @@ struct Seat {
   RoadCoordinates road;
 };
 
+/// A city drawn as `map_text.h` draws it, two characters to a cell, and the cell of its first character.
+struct MapText {
+  std::span<const std::string_view> rows;
+  RoadCoordinates topLeft;
+};
+
+/// A rule of the map that the text breaks: the rule as the content guide gives it, and where.
+class BrokenMapRule : public std::runtime_error {
+ public:
+  BrokenMapRule(std::string_view rule, const std::string& where);
+};
+
 /// What follows from the map's text. Everything that needs to know the city's layout asks here.
 class CityMap {
  public:
@@ -84,7 +99,10 @@ class CityMap {
   static constexpr RoadCoordinates kStartTile{9, 20};
   static constexpr Direction kStartHeading = Direction::N;
 
+  /// The city's own map. The first call throws `BrokenMapRule` when it breaks a rule, and so does every later one.
   static const CityMap& Get();
+  /// Any map; it throws `BrokenMapRule` for the first rule that the text breaks, before anything relies on it.
+  explicit CityMap(MapText text);
 
   /// The middle of a cell, at y = 0. Column 0 is the highway's centre line. The city lies far north of the origin, so
   /// that not even the highway's southern approach shows it.
@@ -92,9 +110,9 @@ class CityMap {
     return {static_cast<float>(cell.x * kTileSize), 0.f, static_cast<float>((100 - cell.y) * kTileSize)};
   }
 
-  /// For any cell, however far out.
+  /// For any cell of the city's own map, however far out.
   static Land LandAt(RoadCoordinates cell);
-  /// The second character of a cell on the map.
+  /// The second character of a cell on the city's own map.
   static char MarkAt(RoadCoordinates cell);
   /// `None` for woods, sea and streets.
   static CityDistricts DistrictOf(Land land);
@@ -116,13 +134,22 @@ class CityMap {
   const std::vector<Seat>& Benches() const { return _benches; }
 
  private:
-  CityMap();
+  Land LandIn(RoadCoordinates cell) const;
+  char MarkIn(RoadCoordinates cell) const;
+  std::vector<RoadCoordinates> CellsMarked(char mark) const;
 
+  void CheckStreets() const;
+  void CheckGates() const;
   void FindStops();
+  void CheckStops() const;
   void FindLots();
   void PlaceBenches();
   Lot LotAt(RoadCoordinates cell) const;
+  /// Steps along open exits from `first` to every tile that can be reached; the first tile counts as one.
+  std::vector<int> StepsFrom(RoadCoordinates first) const;
+  std::size_t IndexOf(const CityTile& tile) const { return static_cast<std::size_t>(&tile - _tiles.data()); }
 
+  MapText _text;
   std::vector<CityTile> _tiles;
   std::vector<Lot> _fireLots;
   Lot _plaza;

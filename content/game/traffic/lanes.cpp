@@ -51,13 +51,6 @@ std::vector<Direction> HeadingsOutOf(const CityTile& tile, Direction entered) {
   return headings;
 }
 
-/// Nothing appears on a turning or next to one, where it would land on the player's bonnet.
-bool TakesNewVehicles(const CityTile& tile) {
-  const auto isStraight = [](const CityTile& other) { return other.shape == CityTile::Shape::Straight; };
-  return isStraight(tile) &&
-         std::ranges::all_of(HeadingsInto(tile), [&](Direction heading) { return isStraight(Beside(tile, heading)); });
-}
-
 GameObject& AddOnLane(GameObject& parent, std::string name, const CityTile& tile, Direction heading, float before,
                       float toTheRight = kTrafficLaneOffset) {
   GameObject& object = parent.CreateChild(std::move(name));
@@ -163,6 +156,15 @@ class GraphBuilder {
 };
 
 }  // namespace
+
+bool TakesNewVehicles(const CityTile& tile) {
+  const auto isStraight = [](const CityTile* other) { return other && other->shape == CityTile::Shape::Straight; };
+  const auto beside = [&tile](Direction side) {
+    return CityMap::Get().TileAt(tile.cell.GetCoordinatesWithShiftAtOne(side));
+  };
+  return isStraight(&tile) &&
+         std::ranges::all_of(HeadingsInto(tile), [&](Direction heading) { return isStraight(beside(heading)); });
+}
 
 void BuildTrafficGraph(GameObject& parent) {
   std::vector<std::pair<const CityTile*, Direction>> lanes;

@@ -11,6 +11,10 @@ inline constexpr float kTrafficLaneOffset = kLaneOffset + 0.15f;
 /// Six units a second, for every vehicle everywhere: none has to creep along behind a slower one.
 inline constexpr int kTrafficSpeedKph = 300;
 
+/// Whether a vehicle may appear on the tile: nothing does on a turning or next to one, where it would land on the
+/// player's bonnet.
+bool TakesNewVehicles(const CityTile& tile);
+
 /// Lays the traffic's sections, connections and signals over the city map.
 void BuildTrafficGraph(GameObject& parent);
 

@@ -5,6 +5,8 @@
 #include <bit>
 #include <set>
 
+#include "content/city/map_text.h"
+
 namespace Content {
 namespace {
 
@@ -117,6 +119,68 @@ TEST(CityLayout, LotsFaceAStraightAndCanBeSeenFromAcrossIt) {
     const RoadCoordinates beyond = across.GetCoordinatesWithShiftAtOne(lot.facing);
     EXPECT_EQ(CityMap::MarkAt(across), '_');
     EXPECT_TRUE(CityMap::MarkAt(beyond) == '_' || CityMap::LandAt(beyond) == Land::Sea);
+  }
+}
+
+/// Cells of the city's own text written over, as in `{3, 12}, "++"`.
+struct Change {
+  RoadCoordinates cell;
+  std::string_view text;
+};
+
+/// A street from one cell to another in the same row or column, with a junction at each end.
+std::vector<Change> Street(RoadCoordinates from, RoadCoordinates to) {
+  std::vector<Change> changes{{from, "++"}};
+  const bool acrossRows = from.y == to.y;
+  for (RoadCoordinates cell = from;;) {
+    cell = acrossRows ? RoadCoordinates{cell.x + 1, cell.y} : RoadCoordinates{cell.x, cell.y + 1};
+    if (cell == to) break;
+    changes.push_back({cell, acrossRows ? "==" : "||"});
+  }
+  changes.push_back({to, "++"});
+  return changes;
+}
+
+/// The first rule that the city's text breaks with these changes, or "none".
+std::string BrokenRule(const std::vector<Change>& changes) {
+  std::vector<std::string> rows(kMapText.begin(), kMapText.end());
+  for (const Change& change : changes) {
+    rows.at(change.cell.y - kMapTextTopLeft.y).replace((change.cell.x - kMapTextTopLeft.x) * 3, 2, change.text);
+  }
+  const std::vector<std::string_view> text(rows.begin(), rows.end());
+  try {
+    const CityMap map({text, kMapTextTopLeft});
+    return "none";
+  } catch (const BrokenMapRule& broken) {
+    return broken.what();
+  }
+}
+
+TEST(CityLayout, AMapThatBreaksARuleIsRefusedWithTheRuleAndTheTile) {
+  const auto withTail = [](std::vector<Change> changes, std::vector<Change> tail) {
+    changes.insert(changes.end(), tail.begin(), tail.end());
+    return changes;
+  };
+  const std::vector<std::pair<std::vector<Change>, std::string>> cases{
+      {Street({3, 12}, {9, 12}), "none"},
+      {Street({3, 25}, {9, 25}), "none"},
+      {withTail(Street({3, 25}, {9, 25}), {{{10, 25}, "=="}, {{11, 25}, "=="}}),
+       "The city's map breaks a rule at (11, 25): no street ends blind"},
+      {Street({3, 10}, {9, 10}),
+       "The city's map breaks a rule at (3, 8): between two junctions or corners there are at least two straight "
+       "tiles"},
+      {Street({3, 20}, {9, 20}),
+       "The city's map breaks a rule at (9, 20): the start, CityMap::kStartTile, is a straight heading north"},
+      {{{{1, 1}, "=="}, {{2, 1}, "=="}},
+       "The city's map breaks a rule at (1, 1): the streets lie in rows 1 to 36 and east of the highway's corridor "
+       "(:)"},
+      {{{{6, 9}, "f."}},
+       "The city's map breaks a rule at (6, 7): a house that can burn (F) and the bank's plaza (P) face a straight, "
+       "and across that street the next two cells are _ (or sea), so that the camera sees them"},
+  };
+  for (const auto& [changes, rule] : cases) {
+    SCOPED_TRACE(changes.front().cell.ToString());
+    EXPECT_EQ(BrokenRule(changes), rule);
   }
 }
 

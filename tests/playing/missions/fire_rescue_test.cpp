@@ -296,7 +296,16 @@ TEST_P(EveryBurningHouse, TheLadderComesToEachWindowThatIsTappedOnATabletOrAPhon
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBurningHouse, testing::ValuesIn(Content::CityMap::Get().FireLots()));
+/// None on a map that breaks a rule, where every test of the city fails with the rule.
+std::vector<Content::Lot> FireLots() {
+  try {
+    return Content::CityMap::Get().FireLots();
+  } catch (const Content::BrokenMapRule&) {
+    return {};
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBurningHouse, testing::ValuesIn(FireLots()));
 
 TEST(FireRescueHouseChoice, TakesTheFirstHouseAtLeast100AwayOrElseEachNearOneInTurn) {
   Player::Setup setup{.tuning = {.burningDistrict = CityDistricts::None}};

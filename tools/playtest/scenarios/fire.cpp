@@ -234,8 +234,15 @@ void RescueWith(Player& child, const std::string& truck) {
 }
 
 std::vector<Run> EveryHouseWithEveryTruck() {
+  std::vector<Content::Lot> lots;
+  try {
+    lots = Content::CityMap::Get().FireLots();
+  } catch (const Content::BrokenMapRule&) {
+    // Its one run then fails at the game's start, which says what the map breaks.
+    return {{.play = [](Player&) {}}};
+  }
   std::vector<Run> runs;
-  for (const Content::Lot& lot : Content::CityMap::Get().FireLots()) {
+  for (const Content::Lot& lot : lots) {
     const auto prepare = [district = lot.district](Player::Setup& setup) {
       NeedOneBarrel(setup);
       setup.tuning.burningDistrict = district;

@@ -5,6 +5,7 @@
 #include "game/missions/flow/missions_controller.h"
 #include "game/shell/tutorial/tutorial_controller.h"
 #include "tests/playing/city_fixture.h"
+#include "tests/playing/city_tiles.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ TEST_F(Lesson, TheFingerStaysInViewAtTheEndOfItsMoveWhileTheChildDoesWhatItShows
       },
       0.5f);
 
-  // Neither steering below what the finger shows nor the car's turn takes it away.
+  // Neither steering below what the finger shows nor the car's turn takes it away. The car starts this from rest on a
+  // long straight, so that it meets no junction, and with it no next hint, before the end.
+  StopCar(child);
+  PlaceCar(CityTiles::Straight(Direction::N, 5), Direction::N);
   Tutorial().SetState(TutorialState::TurningLearn);
   child.Wait(1.f);
   ASSERT_TRUE(isFingerSeen()) << "a turn is shown";

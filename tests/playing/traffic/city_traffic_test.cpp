@@ -49,6 +49,19 @@ class CityTraffic : public CityTest {
 };
 
 TEST_F(CityTraffic, IsToppedUpFarAheadOnlyWhileItIsOn) {
+  // The traffic is topped up between 68 and 110 units ahead, on lanes that take new vehicles.
+  const auto takesNewTrafficFarAhead = [](const Content::CityTile& tile) {
+    return std::ranges::any_of(std::array{6, 7, 8, 9}, [&](int tiles) {
+      const Content::CityTile* ahead = CityMap::Get().TileAt(CityTiles::Beyond(tile.cell, Direction::N, tiles));
+      return ahead && HasAll(ahead->exits, Direction::N | Direction::S) && Content::TakesNewVehicles(*ahead);
+    });
+  };
+  PlaceCar(CityTiles::Matching("straight heading N with a lane 6 to 9 tiles ahead that takes new traffic",
+                               [&](const Content::CityTile& tile) {
+                                 return tile.shape == Content::CityTile::Shape::Straight &&
+                                        HasAll(tile.exits, Direction::N) && takesNewTrafficFarAhead(tile);
+                               }),
+           Direction::N);
   child.Wait(3.f);
   EXPECT_THAT(Agents(), IsEmpty());
 

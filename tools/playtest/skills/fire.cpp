@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "game/driving/car/car_controller.h"
 #include "game/driving/pools/pool_manager.h"
+#include "game/driving/roads/navigation_controller.h"
 #include "game/driving/roads/road.h"
 #include "game/missions/fire/fire_effects.h"
 #include "game/missions/fire/fire_mission_character.h"
@@ -72,7 +73,20 @@ void SteerForWater(Player& child, WaterHunt& hunt) {
           hunt.seen, {}, [car](Ref<GameObject> barrel) { return Distance(barrel->transform.Position(), car); });
     }
   }
-  if (!hunt.goal) return SteerByArrow(child);
+  const Ref<Road> on = CarController::instance->currentRoad;
+  if (on && on->isAllowedToStop && std::ranges::count(hunt.stopsVisited, on->coordinates) == 0) {
+    hunt.stopsVisited.push_back(on->coordinates);
+    if (hunt.stopsVisited.size() == Content::CityMap::Get().Stops().size()) {
+      hunt.stopsVisited = {on->coordinates};
+      ++hunt.roundsOfStops;
+    }
+  }
+  if (!hunt.goal && NavigationController::instance->IsNavigationActive()) return SteerByArrow(child);
+  if (!hunt.goal) {
+    return SteerToward(child, [&hunt](const Road& tile) {
+      return tile.isAllowedToStop && std::ranges::count(hunt.stopsVisited, tile.coordinates) == 0;
+    });
+  }
   const Ref<Road> road = hunt.goal->Get<WaterBarrel>()->roadReference;
   SteerToward(child, [road](const Road& tile) { return road.Get() == &tile; });
 }
@@ -98,9 +112,18 @@ void GatherWater(Player& child) {
   const bool isFilled = child.WaitAtMost(kLongestHuntSeconds, isFull);
   child.Release();
   if (isFilled) return;
+  std::string unvisited;
+  int unvisitedCount = 0;
+  for (const RoadCoordinates stop : Content::CityMap::Get().Stops()) {
+    if (std::ranges::count(hunt.stopsVisited, stop) > 0) continue;
+    unvisited += (unvisitedCount++ == 0 ? "" : " ") + stop.ToString();
+  }
   child.Fail(fmt::format(
-      "the tank is not full after {} s: {} (at the last look, the nearest unseen: {})", kLongestHuntSeconds,
-      hunt.seen.empty() ? "no water barrel came into view" : "the barrels in view were not reached", hunt.nearest));
+      "the tank is not full after {} s: {} (the car went round all {} stops {} times and has yet to visit {} of them "
+      "this time: {}; at the last look, the nearest unseen barrel: {})",
+      kLongestHuntSeconds,
+      hunt.seen.empty() ? "no water barrel came into view" : "the barrels in view were not reached",
+      Content::CityMap::Get().Stops().size(), hunt.roundsOfStops, unvisitedCount, unvisited, hunt.nearest));
 }
 
 void DriveToFire(Player& child) {

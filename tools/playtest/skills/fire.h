@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/driving/roads/road_coordinates.h"
 #include "game/missions/fire/fire_window.h"
 #include "tools/playtest/player.h"
 
@@ -20,9 +21,12 @@ struct WaterHunt {
   /// Why the nearest of the others was not seen at the last look, and the frame of that look.
   std::string nearest;
   std::optional<std::int64_t> lookedAt;
+  /// The stops that the car has driven over since it last had been to all of them.
+  std::vector<RoadCoordinates> stopsVisited;
+  int roundsOfStops = 0;
 };
 /// Steers for one frame toward the barrel that was chosen, and looks round now and then for those in view. Until one is
-/// seen it follows the arrow, or drives on.
+/// seen it follows the arrow, or else drives to the nearest stop that it has not been to, since barrels stand on stops.
 void SteerForWater(Player& child, WaterHunt& hunt);
 
 /// From the start of a fire rescue until the tank is full.

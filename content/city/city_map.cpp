@@ -197,7 +197,7 @@ void CityMap::CheckStreets() const {
       Broken("the streets lie in rows 1 to 36 and east of the highway's corridor (:)", tile.cell);
     for (const Direction side : kCompass) {
       if (HasAll(tile.sides, side) && !TileAt(tile.cell.GetCoordinatesWithShiftAtOne(side)))
-        Broken("no street runs off the edge of the map", tile.cell);
+        Broken("no street runs off the edge of the text", tile.cell);
     }
     if (std::popcount(static_cast<unsigned>(tile.exits)) < 2) Broken("no street ends blind", tile.cell);
     if (steps[IndexOf(tile)] == 0) Broken("every street is reached from the start, CityMap::kStartTile", tile.cell);

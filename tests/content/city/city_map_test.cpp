@@ -122,24 +122,11 @@ TEST(CityLayout, LotsFaceAStraightAndCanBeSeenFromAcrossIt) {
   }
 }
 
-/// Cells of the city's own text written over, as in `{3, 12}, "++"`.
+/// Cells of the city's own text written over, as in `{{3, 12}, "++"}`.
 struct Change {
   RoadCoordinates cell;
-  std::string_view text;
+  std::string text;
 };
-
-/// A street from one cell to another in the same row or column, with a junction at each end.
-std::vector<Change> Street(RoadCoordinates from, RoadCoordinates to) {
-  std::vector<Change> changes{{from, "++"}};
-  const bool acrossRows = from.y == to.y;
-  for (RoadCoordinates cell = from;;) {
-    cell = acrossRows ? RoadCoordinates{cell.x + 1, cell.y} : RoadCoordinates{cell.x, cell.y + 1};
-    if (cell == to) break;
-    changes.push_back({cell, acrossRows ? "==" : "||"});
-  }
-  changes.push_back({to, "++"});
-  return changes;
-}
 
 /// The first rule that the city's text breaks with these changes, or "none".
 std::string BrokenRule(const std::vector<Change>& changes) {
@@ -156,30 +143,47 @@ std::string BrokenRule(const std::vector<Change>& changes) {
   }
 }
 
+/// The first straight running east and west, in reading order, beside which a street one cell long fits on its side
+/// `side`, with land all round but for the straight.
+const CityTile& StraightWithRoomFor(Direction side) {
+  const auto isLand = [](RoadCoordinates cell) { return !Map().TileAt(cell) && cell.y >= 1 && cell.y <= 36; };
+  for (const CityTile& tile : Map().Tiles()) {
+    const RoadCoordinates spur = tile.cell.GetCoordinatesWithShiftAtOne(side);
+    const bool fits = isLand(spur) && std::ranges::all_of(kCompass, [&](Direction around) {
+                        return around == OppositeOf(side) || isLand(spur.GetCoordinatesWithShiftAtOne(around));
+                      });
+    if (fits && tile.shape == Shape::Straight && !tile.isGate && !tile.RunsNorthSouth()) return tile;
+  }
+  throw std::runtime_error(
+      fmt::format("the map has no straight running east and west with room on its {} side", NameOf(side)));
+}
+
+std::string Broken(RoadCoordinates cell, std::string_view rule) {
+  return fmt::format("The city's map breaks a rule at {}: {}", cell.ToString(), rule);
+}
+
 TEST(CityLayout, AMapThatBreaksARuleIsRefusedWithTheRuleAndTheTile) {
-  const auto withTail = [](std::vector<Change> changes, std::vector<Change> tail) {
-    changes.insert(changes.end(), tail.begin(), tail.end());
-    return changes;
-  };
+  const RoadCoordinates blindEnd = StraightWithRoomFor(Direction::N).cell.GetCoordinatesWithShiftAtOne(Direction::N);
+  const Lot& house = Map().FireLots().front();
+  const RoadCoordinates across = house.road.GetCoordinatesWithShiftAtOne(house.facing);
+  const std::string_view kGates =
+      "the gates (--) stay where they are, closed, at the west end of rows 1 and 36, each beside a junction that leads "
+      "east and into the city";
+  const std::string_view kSeen =
+      "a house that can burn (F) and the bank's plaza (P) face a straight, and across that street the next two cells "
+      "are _ (or sea), so that the camera sees them";
   const std::vector<std::pair<std::vector<Change>, std::string>> cases{
-      {Street({3, 12}, {9, 12}), "none"},
-      {Street({3, 25}, {9, 25}), "none"},
-      {withTail(Street({3, 25}, {9, 25}), {{{10, 25}, "=="}, {{11, 25}, "=="}}),
-       "The city's map breaks a rule at (11, 25): no street ends blind"},
-      {Street({3, 10}, {9, 10}),
-       "The city's map breaks a rule at (3, 8): between two junctions or corners there are at least two straight "
-       "tiles"},
-      {Street({3, 20}, {9, 20}),
-       "The city's map breaks a rule at (9, 20): the start, CityMap::kStartTile, is a straight heading north"},
-      {{{{1, 1}, "=="}, {{2, 1}, "=="}},
-       "The city's map breaks a rule at (1, 1): the streets lie in rows 1 to 36 and east of the highway's corridor "
-       "(:)"},
-      {{{{6, 9}, "f."}},
-       "The city's map breaks a rule at (6, 7): a house that can burn (F) and the bank's plaza (P) face a straight, "
-       "and across that street the next two cells are _ (or sea), so that the camera sees them"},
+      {{}, "none"},
+      {{{blindEnd, "||"}}, Broken(blindEnd, "no street ends blind")},
+      {{{CityMap::kStartTile, "w."}},
+       Broken(CityMap::kStartTile, "the start, CityMap::kStartTile, is a straight heading north")},
+      {{{{0, 5}, "w."}}, Broken({0, 5}, "the highway's corridor (:) stays free from north to south")},
+      {{{{1, 1}, "w."}}, Broken({1, 1}, kGates)},
+      {{{across, std::string{static_cast<char>(CityMap::LandAt(across)), '.'}}},
+       Broken(house.road.GetCoordinatesWithShiftAtOne(OppositeOf(house.facing)), kSeen)},
   };
   for (const auto& [changes, rule] : cases) {
-    SCOPED_TRACE(changes.front().cell.ToString());
+    SCOPED_TRACE(changes.empty() ? "the map as it is" : changes.front().cell.ToString());
     EXPECT_EQ(BrokenRule(changes), rule);
   }
 }

@@ -225,11 +225,13 @@ TEST_F(MissionFlow, EveryKindOfPassengerStepsOutWalksAwayAndReturnsToThePool) {
 TEST_F(MissionFlow, ThePassengerIsNeverSeenWithinTheBodyworkButOnlyOutsideTheDoor) {
   StartRide();
   child.Wait(1.f);
-  // Parked beside the passenger, as the car does by itself.
+  // The passenger waits for the car as it comes, and the car parks beside it, as it does by itself.
   CarController& car = Car();
+  const Vec3 parking = Game::CoreExtensions::SetY(
+      NavigationController::GetParkingPosition(*car.currentRoad, car.movingDirection), 0.27f);
+  car.transform.SetPosition(parking - car.transform.Forward() * 12.f);
   Missions().PlaceMissioncharacterAtCity(car.currentRoad->coordinates);
-  car.transform.SetPosition(Game::CoreExtensions::SetY(
-      NavigationController::GetParkingPosition(*car.currentRoad, car.movingDirection), 0.27f));
+  car.transform.SetPosition(parking);
   TaxiCharacter& passenger = *Missions().currentTaxiCharacter;
   const SkeletonAnimation& figure = *passenger.transform.Child(0).gameObject.Get<SkeletonAnimation>();
   // Half the width of the narrowest body that a taxi has.

@@ -83,7 +83,7 @@ TEST(Wave, ALoopsTailSoundsOverItsStart) {
   EXPECT_THAT(wave.samples, ElementsAre(1.5f, 2.f, 3.f));
 }
 
-TEST(Wave, ALoopOfSoundsTurnsToStartWhereItIsQuietest) {
+TEST(Wave, ALoopOfSoundsTurnsToStartWhereItIsQuietestAndRising) {
   // Stereo, with the right channel at half the left, quiet only around frame 1200.
   constexpr int kFrames = 4410;
   Wave wave{2, {}};
@@ -95,6 +95,8 @@ TEST(Wave, ALoopOfSoundsTurnsToStartWhereItIsQuietest) {
   wave.StartWhereQuietest();
   ASSERT_EQ(wave.samples.size(), before.size());
   EXPECT_LT(std::abs(wave.samples[0]), 0.01f);
+  EXPECT_GE(wave.samples[0] + wave.samples[1], 0.f) << "it starts rising through nothing";
+  EXPECT_LT(wave.samples[wave.samples.size() - 2] + wave.samples.back(), 0.f);
   const auto start = std::ranges::search(before, std::span(wave.samples).first(4)).begin() - before.begin();
   EXPECT_EQ(start % 2, 0) << "the channels change places";
   std::vector<float> turned = before;

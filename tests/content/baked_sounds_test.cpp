@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -56,18 +57,32 @@ float BendAt(const std::vector<float>& samples, std::size_t index) {
 // The loops of tones, where a step at the join is heard; in a loop of noise the coder's own roughness at a file's
 // edges is lost in the noise. The join may bend no more sharply than the sound does in the 10 ms on either side.
 TEST(BakedSounds, ALoopGoesOverItsJoinAsSmoothlyAsAroundIt) {
-  for (const char* name :
-       {"alien_ray_sound", "ufo_ambient", "siren", "police_siren_long", "police_siren_loop", "coin_counter"}) {
+  // A tune starts at its beginning; the others go round, and may start wherever suits them.
+  constexpr std::array<std::pair<const char*, bool>, 6> kLoops{{{"alien_ray_sound", false},
+                                                                {"ufo_ambient", false},
+                                                                {"siren", false},
+                                                                {"police_siren_long", false},
+                                                                {"police_siren_loop", false},
+                                                                {"coin_counter", true}}};
+  for (const auto& [name, isTune] : kLoops) {
     const AudioClipPtr clip = AudioClip::Load(std::string("Sounds/NonLanguage/") + name);
     ASSERT_TRUE(clip) << name;
     const std::vector<float> samples = Decoded(*clip);
     const auto around = static_cast<std::size_t>(clip->Frequency() / 100);
     float roughest = 0.f;
-    for (std::size_t index = 2; index < around; ++index)
+    float steepest = 0.f;
+    for (std::size_t index = 2; index < around; ++index) {
       roughest = std::max({roughest, BendAt(samples, index), BendAt(samples, samples.size() - 1 - index)});
+      steepest = std::max({steepest, std::abs(samples[index] - samples[index - 1]),
+                           std::abs(samples[samples.size() - index] - samples[samples.size() - 1 - index])});
+    }
     // What the coder adds at the edges stays 40 dB under the peak, where the sound itself hides it.
     EXPECT_LE(std::max(BendAt(samples, 0), BendAt(samples, samples.size() - 1)), roughest + PeakOf(samples) / 100.f)
         << name;
+    // Started, it rises out of silence no more steeply than it goes on.
+    if (!isTune) {
+      EXPECT_LE(std::abs(samples.front()), steepest) << name << " starts with a tick";
+    }
   }
 }
 

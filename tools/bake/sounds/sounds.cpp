@@ -13,7 +13,7 @@ namespace Bake {
 namespace {
 
 // Change it whenever the same recipe would come out differently.
-constexpr std::string_view kMethodVersion = "4";
+constexpr std::string_view kMethodVersion = "5";
 
 void BakeSound(const Recipe& recipe, const Path& target, const Path& buildFolder) {
   Fingerprint fingerprint;

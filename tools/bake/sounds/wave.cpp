@@ -52,9 +52,31 @@ void Wave::StartWhereQuietest() {
     for (size_t index = start; index < start + static_cast<size_t>(channels); ++index)
       energy += energyAt(index + window) - energyAt(index);
   }
-  // The middle of the quietest window becomes the join.
-  const size_t middle = (quietest + window / 2) / static_cast<size_t>(channels) * static_cast<size_t>(channels);
-  std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(middle % samples.size()), samples.end());
+  // The join is where the sound rises through nothing, nearest the middle of the quietest window: a loop that starts
+  // there goes round without a step, and starts out of silence without one either.
+  const auto frames = samples.size() / static_cast<size_t>(channels);
+  const auto level = [&](size_t frame) {
+    float sum = 0.f;
+    for (size_t channel = 0; channel < static_cast<size_t>(channels); ++channel)
+      sum += samples[(frame % frames) * static_cast<size_t>(channels) + channel];
+    return sum;
+  };
+  const size_t first = quietest / static_cast<size_t>(channels);
+  const size_t width = window / static_cast<size_t>(channels);
+  size_t join = first + width / 2;
+  for (size_t distance = 0; distance <= width / 2; ++distance) {
+    const auto rises = [&](size_t frame) { return level(frame + frames - 1) < 0.f && level(frame) >= 0.f; };
+    if (rises(join + distance)) {
+      join += distance;
+      break;
+    }
+    if (rises(join + frames - distance)) {
+      join = join + frames - distance;
+      break;
+    }
+  }
+  const size_t start = (join % frames) * static_cast<size_t>(channels);
+  std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(start), samples.end());
 }
 
 void Wave::Trim() {

@@ -14,7 +14,8 @@ struct Wave {
   void Mix(const Wave& other, double atSeconds, double decibels);
   /// Lays all that sounds after `seconds` over the beginning, so that the end leads into the start without a seam.
   void FoldIntoLoop(double seconds);
-  /// Turns a loop round so that it starts where it is quietest, since a coder is least exact at a file's edges.
+  /// Turns a loop round so that it starts where it is quietest, since a coder is least exact at a file's edges, and
+  /// there where it rises through nothing.
   void StartWhereQuietest();
   /// Cuts the silence off the end and rounds off both edges.
   void Trim();

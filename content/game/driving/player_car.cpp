@@ -57,12 +57,10 @@ void BuildGarageModels(const GameCast& cast) {
   garage.AddAs(cast.carSave, std::move(models));
 }
 
-/// An everyday car, for a mission's own to drop onto.
+/// Nothing to see: it stands in for the car until a mission's own drops onto the empty road, and a car of any look
+/// would be a stranger driving off from the police's start scene with its lights on.
 GameObject& BuildFirstModel(GameObject& car) {
-  GameObject& model = car.CreateChild(CarController::kModelName, kUp * CarController::ModelHeight);
-  Cars::MakeCar(model, Cars::Traffic().front());
-  LowerOntoRoad(model);
-  return model;
+  return car.CreateChild(CarController::kModelName, kUp * CarController::ModelHeight);
 }
 
 SharedController Whirl(float secondsPerTurn) {

@@ -1,6 +1,8 @@
 #include "content/game/hud/parts.h"
 #include "content/palette.h"
 #include "game/missions/flow/missions_controller.h"
+#include "game/shell/garage/garage_controller.h"
+#include "game/shell/scenes/mission_announcer.h"
 
 namespace Content::Hud {
 namespace {
@@ -25,8 +27,15 @@ void AddNeedle(Widget dial, Color paint, Color capPaint, Ref<Image>& needle, Ref
 
 }  // namespace
 
+// The dial shows the car that the scene's mission drives from the start, as the car tells it its type only once it has
+// taken its model: a police car takes it when the mission's start scene is over.
 void AddSpeedometer(Widget edges, Parts& parts) {
-  const Widget dial = Picture(edges, "Speedometer", "hud/dials/taxi", Vec2(200.f, 206.f) * kDialScale);
+  using enum CarController::CarType;
+  const CarController::CarType service = ShopGarage::GarageController::CarTypeFor(BufferedMissionType());
+  const std::string_view face = service == Police      ? "hud/dials/police"
+                                : service == FireFight ? "hud/dials/fire"
+                                                       : "hud/dials/taxi";
+  const Widget dial = Picture(edges, "Speedometer", face, Vec2(200.f, 206.f) * kDialScale);
   parts.speedometerBackImage = dial.Pin(Anchor::LowerRight, {22.f, 16.f});
   parts.taxiSpeedometerBackSprite = Sprite::Load("hud/dials/taxi");
   parts.policeSpeedometerBackSprite = Sprite::Load("hud/dials/police");
@@ -34,6 +43,13 @@ void AddSpeedometer(Widget edges, Parts& parts) {
   AddNeedle(dial, Palette::kRed, Palette::kTaxi, parts.arrow1Object, parts.glass1Object);
   AddNeedle(dial, Palette::kBlue, Palette::kRed, parts.arrow2Object, parts.glass2Object);
   AddNeedle(dial, Palette::kRed, Palette::kBlue, parts.arrow3Object, parts.glass3Object);
+
+  const auto [needle, glass] = service == Police      ? std::pair(parts.arrow3Object, parts.glass3Object)
+                               : service == FireFight ? std::pair(parts.arrow2Object, parts.glass2Object)
+                                                      : std::pair(parts.arrow1Object, parts.glass1Object);
+  needle->gameObject.SetActive(true);
+  glass->gameObject.SetActive(true);
+  parts.speedometerArrow = needle->rectTransform;
 }
 
 void AddTimer(Widget edges, Parts& parts) {

@@ -58,7 +58,7 @@ void UIManager::Awake() {
   Lumo::ApplicationEventAgent::OnQuit.Add(&ResetSuccessCountAtQuit);
   Preferences::SetFloat(Constants::TempMusicVolume, 1.f);
   instance = this;
-  _speedometerArrow = _setup.arrow1Object->rectTransform;
+  _speedometerArrow = _setup.speedometerArrow ? _setup.speedometerArrow : _setup.arrow1Object->rectTransform;
 
   _setup.missionsIndicatorsPanel->SetActive(true);
   _setup.pausePanel->SetActive(false);

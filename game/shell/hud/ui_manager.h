@@ -62,6 +62,8 @@ class UIManager final : public Component {
     Sprite taxiSpeedometerBackSprite;
     Sprite policeSpeedometerBackSprite;
     Sprite firefightSpeedometerBackSprite;
+    /// The needle in use until the car first tells its type; none is the taxi's.
+    Ref<RectTransform> speedometerArrow;
     float speedometerUpdateTime = 0.2f;
 
     std::vector<Ref<CarPanel>> missionsPanelsList;

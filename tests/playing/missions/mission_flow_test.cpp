@@ -1,8 +1,10 @@
 #include "content/models/cars/cars.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/engagement/ads/ads_manager.h"
 #include "game/driving/camera/camera_controller.h"
 #include "game/driving/car/car_controller.h"
@@ -15,11 +17,13 @@
 #include "game/missions/flow/cutscene_cars.h"
 #include "game/missions/flow/mission_complete_panel.h"
 #include "game/missions/flow/missions_controller.h"
+#include "game/missions/police/police_cutscene_controller.h"
 #include "game/missions/taxi/passenger_seat_zone.h"
 #include "game/missions/taxi/taxi_character.h"
 #include "game/missions/taxi/taxi_cutscene_controller.h"
 #include "game/shell/coins/coins_manager.h"
 #include "game/shell/garage/car_save_controller.h"
+#include "game/shell/hud/ui_manager.h"
 #include "game/shell/scenes/mission_announcer.h"
 #include "game/world/people/city_character.h"
 #include "platform/device.h"
@@ -256,6 +260,32 @@ TEST_F(MissionFlow, ThePassengerIsNeverSeenWithinTheBodyworkButOnlyOutsideTheDoo
     EXPECT_EQ(seenInside, 0) << scene;
     EXPECT_GT(hiddenInside, 0) << scene;
     EXPECT_GT(seenAtTheDoor, 30) << scene;
+  }
+}
+
+TEST_F(MissionFlow, TheDialShowsTheMissionsCarFromTheStartAndNoOtherCarStandsInForIt) {
+  using enum CarController::CarType;
+  const std::array<std::pair<MissionType, CarController::CarType>, 3> kCases{
+      {{MissionType::Taxi, Taxi}, {MissionType::Police, Police}, {MissionType::FireFight, FireFight}}};
+  for (const auto& [mission, car] : kCases) {
+    SCOPED_TRACE(static_cast<int>(mission));
+    Start(mission);
+    if (car == Police) {
+      // A police car takes its model only once its start scene is over, and drops it onto what stands in for it.
+      EXPECT_TRUE(Car().CarModel()->GetAllInChildren<Renderer>().empty());
+      FindComponent<PoliceCutsceneController>()->SkipCutscene();
+      child.WaitFrames(2);
+    }
+    const GameObject& dial = *Player::Find("Speedometer");
+    const auto look = [&dial] {
+      std::vector<std::pair<const Image*, Sprite>> shown;
+      for (const Ref<Image> part : dial.GetAllInChildren<Image>()) shown.emplace_back(part.Get(), part->GetSprite());
+      return shown;
+    };
+    const auto atStart = look();
+    EXPECT_EQ(atStart.size(), 3u) << "a face, a needle and a cap";
+    UIManager::instance->UpdateSpeedometer(car);
+    EXPECT_EQ(look(), atStart) << "as the car will tell it once it has its model";
   }
 }
 

@@ -38,11 +38,12 @@ RectTransform& Painted(RectTransform& rect, Color color) {
 std::string ApplicationAndDevice() {
   const Platform::DeviceProfile& device = Platform::Device();
   const Platform::Hardware hardware = Platform::Hardware::OfThisMachine();
-  // The engine is released with the application, and has no version of its own.
+  // The engine is released with the application, and has no version of its own. The machine tells the frequency in
+  // megahertz, which the line says, since "2445hz" would read as a processor of 2445 hertz.
   return fmt::format("{}: <b>{}</b>\n", device.applicationId, device.applicationVersion) +
          fmt::format("{} Engine: <b>{}</b> Kelvo: <b>{}</b>\n", device.applicationName, device.applicationVersion,
                      ConstSettings::version) +
-         fmt::format("Core: {}x{}hz {} RAM: {} GPU: {}\n", hardware.processorCount, hardware.processorMegahertz,
+         fmt::format("Core: {}x{}Mhz {} RAM: {} GPU: {}\n", hardware.processorCount, hardware.processorMegahertz,
                      device.operatingSystem, device.memoryMegabytes, hardware.graphicsMemoryMegabytes);
 }
 

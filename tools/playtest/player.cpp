@@ -16,13 +16,13 @@
 
 namespace {
 
-/// An offscreen window cannot grow, so it starts with room for any screen.
+/// An offscreen window cannot grow, so it starts with room for any screen, also when every frame is drawn and kept.
 constexpr Platform::PixelSize kLargestScreen = {2560, 1600};
 
 Application::Setup ApplicationFor(const Player::Setup& setup) {
   const bool draws = setup.drawsEveryFrame || !setup.shotsFolder.empty();
   return {.display = draws ? Application::Display::Offscreen : Application::Display::None,
-          .size = setup.drawsEveryFrame ? setup.screen : kLargestScreen,
+          .size = kLargestScreen,
           .sound = false,
           .seed = setup.seed};
 }

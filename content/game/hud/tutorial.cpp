@@ -142,7 +142,7 @@ void BuildTutorial(GameCast& cast) {
   setup.stateSlider = AddBar(edges, cast.tutorial);
   setup.tipText = Label(edges, "Tip", "", 30.f, {340.f, 46.f}).At(Anchor::UpperLeft, kBarPlace.x, kBarPlace.y).Hidden();
 
-  const Widget stage = Group(edges, "Stage", {}).At(Anchor::LowerCenter, 340.f, 215.f);
+  const Widget stage = Group(edges, "Stage", {}).At(Anchor::LowerCenter, 260.f, 215.f);
   stage.object.transform.SetLocalScale(kStrokeScale);
   const Widget pad = Picture(stage, "Pad", "hud/steps/pad", 210.f / kStrokeScale);
   setup.joystickObject = pad;

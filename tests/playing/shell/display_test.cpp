@@ -12,6 +12,7 @@
 #include "game/shell/hud/buffered_data.h"
 #include "game/shell/hud/floating_text.h"
 #include "game/shell/hud/ui_manager.h"
+#include "game/shell/scenes/mission_announcer.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "platform/preferences.h"
 #include "tests/playing/city_fixture.h"
@@ -127,6 +128,14 @@ TEST_F(Display, PunchesInQuickSuccessionLeaveAGaugeAtItsOwnSize) {
   child.Wait(1.f);
   EXPECT_EQ(Part<Text>("BagCounter/Count").GetText(), "6 / 10");
   EXPECT_NEAR(TransformOf("BagCounter").LocalScale().x, 1.f, 1e-4f);
+}
+
+TEST_F(Display, AnIdleHintKeepsApartFromTheGaugesOnEveryScreen) {
+  BufferMissionType(MissionType::Taxi);
+  SceneManager::Load("Game");
+  ASSERT_TRUE(child.WaitAtMost(20.f, [] { return MissionsController::instance->isMissionSelected; }));
+  CarController::OnShowSwipeTutorial();
+  ExpectApartAndInView({"Stage", "CoinsPanel", "Pause", "Speedometer"});
 }
 
 TEST_F(Display, TheNeedleOfTheCarInUseFollowsTheSpeed) {

@@ -1,5 +1,8 @@
 #include "engine/render/world_bend.h"
 
+#include "engine/time/time.h"
+#include "engine/tween/ease.h"
+
 namespace {
 
 std::vector<Ref<WorldBend>> bends;
@@ -54,8 +57,22 @@ bool Bend::Hides(const Bounds& bounds, Vec3 eye) const {
 Bend WorldBend::Current() {
   if (bends.empty()) return {};
   const WorldBend& bend = *bends.back();
-  return {(bend.pivot ? *bend.pivot : bend.transform).Position(), bend.curvature, bend.flatRadius, bend.groundHeight};
+  return {(bend.pivot ? *bend.pivot : bend.transform).Position(), bend.curvature * bend.Strength(), bend.flatRadius,
+          bend.groundHeight};
 }
 
-void WorldBend::OnEnable() { bends.push_back(this); }
-void WorldBend::OnDisable() { std::erase(bends, Ref(this)); }
+float WorldBend::Strength() const {
+  if (!_enabledAgainAt || returnSeconds <= 0.f) return 1.f;
+  const auto grown = static_cast<float>((Time::PreciseRealNow() - *_enabledAgainAt) / returnSeconds);
+  return Eased(Ease::InOutSine, Clamp01(grown));
+}
+
+void WorldBend::OnEnable() {
+  if (_wasDisabled) _enabledAgainAt = Time::PreciseRealNow();
+  bends.push_back(this);
+}
+
+void WorldBend::OnDisable() {
+  _wasDisabled = true;
+  std::erase(bends, Ref(this));
+}

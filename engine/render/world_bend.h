@@ -33,8 +33,16 @@ class WorldBend final : public Component {
   float flatRadius = 12.f;
   /// The ground is taken to be solid below this height, so that what lies behind its horizon need not be drawn.
   std::optional<float> groundHeight = -0.6f;
+  /// Enabled again, the bend grows to its full curve over so many seconds of unscaled time, so that a picture that goes
+  /// on meanwhile does not jump. It goes at once: it is switched off where the picture cuts to another view.
+  float returnSeconds = 0.f;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  float Strength() const;
+
+  /// Unscaled; none until it has been switched off once.
+  std::optional<double> _enabledAgainAt;
+  bool _wasDisabled = false;
 };

@@ -51,7 +51,10 @@ void BuildSky(GameCast& cast) {
                   At(5.5, "DayPreset", kDay), At(20., "AfternoonPreset", kDay), At(22., "DuskPreset", kDusk)}});
 
   GameObject& bend = GameObject::Create("WorldBend");
-  bend.Add<WorldBend>().pivot = cast.carObject.transform;
+  WorldBend& curve = bend.Add<WorldBend>();
+  curve.pivot = cast.carObject.transform;
+  // It comes back while the burning house is still in view, as the hose is put away.
+  curve.returnSeconds = 1.f;
   bend.AddAs(cast.worldBend);
 }
 

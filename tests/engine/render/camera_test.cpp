@@ -86,6 +86,27 @@ TEST(Visibility, NoticesComeOncePerChangeWithNothingDrawn) {
   EXPECT_FALSE(square.IsVisible());
 }
 
+TEST(WorldBend, SwitchedOnAgainItGrowsBackOverItsSecondsAndItGoesAtOnce) {
+  WorldBend& bend = GameObject::Create("Bend").Add<WorldBend>();
+  bend.curvature = 0.01f;
+  bend.returnSeconds = 1.f;
+  EXPECT_EQ(WorldBend::Current().curvature, 0.01f) << "from the start of the scene";
+  bend.SetEnabled(false);
+  EXPECT_EQ(WorldBend::Current().curvature, 0.f);
+
+  bend.SetEnabled(true);
+  EXPECT_EQ(WorldBend::Current().curvature, 0.f);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(WorldBend::Current().curvature, 0.005f, 0.0002f);
+  RunSeconds(0.55f);
+  EXPECT_EQ(WorldBend::Current().curvature, 0.01f);
+
+  bend.returnSeconds = 0.f;
+  bend.SetEnabled(false);
+  bend.SetEnabled(true);
+  EXPECT_EQ(WorldBend::Current().curvature, 0.01f) << "with no time to grow in";
+}
+
 TEST(Visibility, ANoticeMayHideARendererThatWasDueOne) {
   AddCamera();
   Watcher& first = AddSquare({0, 0, 10}).gameObject.Add<Watcher>();

@@ -113,13 +113,15 @@ GameObject& AddWater(GameObject& parent, std::string name, Vec3 place, Emitter e
 }
 
 /// When the jet is turned off the water in the air still falls: the stream lets go of the mouth, its end runs down to
-/// the splash, and the splash and a last dribble die away.
+/// the splash, the drops already thrown fly on, and the splash and a last dribble die away.
 class JetTail final : public Component {
  public:
   struct Setup {
     Ref<GameObject> jet;
     /// Each from one step later to the landing, the first one step after the mouth.
     std::vector<Ref<GameObject>> remains;
+    /// The drops along the stream. They are the tail's, so that those in the air outlive the jet.
+    Ref<ParticleSystem> spray;
     Ref<ParticleSystem> splash;
     Ref<ParticleSystem> dribble;
   };
@@ -132,7 +134,9 @@ class JetTail final : public Component {
  private:
   void LateUpdate() override {
     const bool isOn = _setup.jet->ActiveSelf();
-    if (std::exchange(_wasOn, isOn) && !isOn) Begin();
+    const bool wasOn = std::exchange(_wasOn, isOn);
+    if (isOn && !wasOn) _setup.spray->Play();
+    if (wasOn && !isOn) Begin();
     if (isOn) _age = kSeconds;
     if (_age >= kSeconds) return;
 
@@ -144,6 +148,7 @@ class JetTail final : public Component {
     if (_age >= kDribbleSeconds) _setup.dribble->Stop();
     if (_age >= kFlightSeconds) _setup.splash->Stop();
     if (_age >= kSeconds) {
+      _setup.spray->Clear();
       _setup.splash->Clear();
       _setup.dribble->Clear();
     }
@@ -154,10 +159,12 @@ class JetTail final : public Component {
     _wasOn = false;
     _age = kSeconds;
     for (const Ref<GameObject>& remain : _setup.remains) remain->SetActive(false);
+    _setup.spray->Clear();
   }
 
   void Begin() {
     _age = 0.f;
+    _setup.spray->Stop();
     _setup.splash->Play();
     _setup.dribble->Play();
   }
@@ -180,6 +187,9 @@ GameObject& AddTail(GameObject& plane, Ref<GameObject> jet) {
     part.SetActive(false);
     setup.remains.push_back(part);
   }
+  Emitter spray = Thrown(Droplets(80.f, {0.2f, 0.42f}), 1.f, 4.5f);
+  spray.playOnEnable = false;
+  setup.spray = AddWater(tail, "Spray", kMouth, std::move(spray)).Get<ParticleSystem>();
   Emitter splash = Splash();
   splash.playOnEnable = false;
   setup.splash = AddWater(tail, "Splash", kZero, std::move(splash)).Get<ParticleSystem>();
@@ -202,7 +212,6 @@ FireHose& AddHose(GameObject& parent, Ref<Transform> camera) {
   plane.transform.SetLocalEulerAngles(kRight * ToEuler(LookRotation(Site::kLookPoint - Site::kCameraPoint)).x);
 
   GameObject& jet = AddPart(plane, "Jet", kStream);
-  AddWater(jet, "Spray", kMouth, Thrown(Droplets(80.f, {0.2f, 0.42f}), 1.f, 4.5f));
   AddWater(jet, "Splash", kZero, Splash());
   GameObject& sputter = AddWater(plane, "Sputter", kMouth, Thrown(Droplets(12.f, {0.2f, 0.4f}), 0.3f, 25.f));
   AddTail(plane, jet);

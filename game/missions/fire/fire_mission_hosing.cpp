@@ -140,5 +140,7 @@ void FireMissionController::LeaveSite() {
   _setup.fireHose->SetIsEnabled(false);
   ToggleTopLights(false);
   _setup.cameraController->SetCameraMode(CameraMode::City);
+  // The camera glides from the house back behind the car, and its turn must not go in one frame either.
+  _setup.cameraController->SmoothRotateToWanted();
   _setup.cameraController->cameraRef->nearClipPlane -= kNearPlaneRise;
 }

@@ -3,6 +3,8 @@
 #include "content/city/city_map.h"
 #include "content/fire/hose.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/world_bend.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "game/missions/fire/fire_car_crane.h"
@@ -149,12 +151,18 @@ TEST_F(FireRescue, TheWaterInTheAirRunsDownToTheSplashWhenTheJetStopsAndGoesWith
     return -1;
   };
 
+  const ParticleSystem& spray = *hose.transform.Child(0).Find("JetTail/Spray")->gameObject.Get<ParticleSystem>();
+
   hose.SetIsActive(true);
   child.WaitFrames(5);
   EXPECT_TRUE(remains().empty()) << "while the jet runs";
+  EXPECT_TRUE(spray.IsEmitting());
+  const int dropsInTheAir = spray.ParticleCount();
   hose.SetIsActive(false);
   child.WaitFrames(1);
   EXPECT_EQ(remains().size(), 1u) << "the frame that the jet stops";
+  EXPECT_FALSE(spray.IsEmitting());
+  EXPECT_GE(spray.ParticleCount(), dropsInTheAir / 2) << "the drops thrown fly on";
   int last = remainIndex();
   int frames = 1;
   for (; remainIndex() >= 0; ++frames) {
@@ -176,6 +184,7 @@ TEST_F(FireRescue, TheWaterInTheAirRunsDownToTheSplashWhenTheJetStopsAndGoesWith
   hose.SetIsEnabled(true);
   child.WaitFrames(1);
   EXPECT_TRUE(remains().empty());
+  EXPECT_EQ(spray.ParticleCount(), 0);
 }
 
 TEST_F(FireRescue, SteamGoesOffOneSecondAfterItFirstStopsHoweverOftenItIsStoppedMeanwhile) {
@@ -252,6 +261,39 @@ TEST_F(FireRescue, OnceTheLastFireIsOutTheWaterLeftStaysAsItWasAndCannotRunOut) 
   EXPECT_EQ(gauge.Value(), left);
   EXPECT_FALSE(IsFailedWindowOpen());
   CloseResult(child);
+}
+
+// The hose is put away while the house is still in view, and then the camera goes back behind the car.
+TEST_F(FireRescue, EitherWayTheRescueEndsThePictureGoesBackToTheCityWithoutAJump) {
+  for (const bool isWon : {true, false}) {
+    SCOPED_TRACE(isWon ? "all fires out" : "the water gone");
+    Arrive();
+    SaveAnimals(child);
+    const Transform& camera = Camera::Main()->transform;
+    Quat rotation = camera.Rotation();
+    float curvature = WorldBend::Current().curvature;
+    if (isWon) {
+      for (const Ref<FireWindow> window : WindowsWith(Fire)) {
+        while (window->OnWaterHit()) {
+        }
+      }
+    } else {
+      FireMissionController::instance->OnWaterEnd();
+    }
+    float sharpestTurn = 0.f;
+    float sharpestBend = 0.f;
+    for (int frame = 0; frame < 240; ++frame) {
+      child.WaitFrames(1);
+      sharpestTurn = std::max(sharpestTurn, glm::degrees(glm::angle(glm::inverse(rotation) * camera.Rotation())));
+      sharpestBend = std::max(sharpestBend, std::abs(WorldBend::Current().curvature - curvature));
+      rotation = camera.Rotation();
+      curvature = WorldBend::Current().curvature;
+    }
+    EXPECT_GT(curvature, 0.f) << "the world is bent again";
+    EXPECT_LT(sharpestTurn, 3.f);
+    EXPECT_LT(sharpestBend, curvature / 20.f);
+    CloseResult(child);
+  }
 }
 
 TEST_F(FireRescue, AHouseThatCouldHaveNoAnimalIsRefusedAndHalvesRoundToEven) {

@@ -10,7 +10,8 @@ namespace Content::Fire::Site {
 inline constexpr float kFrontOffset = 4.4f;
 /// In the near lane.
 inline constexpr Vec3 kParkingPoint{0.f, 0.f, 5.9f};
-inline constexpr Vec3 kMascotPoint{-7.8f, 0.f, 3.2f};
+/// Clear of the truck and its rescued animals, and of the speedometer that comes back while the house is in view.
+inline constexpr Vec3 kMascotPoint{-6.6f, 0.f, 3.2f};
 /// A window's own origin, where its animal stands, is so far out on its sill.
 inline constexpr float kSillReach = 0.55f;
 

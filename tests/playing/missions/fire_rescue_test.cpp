@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/world_bend.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/missions/fire/fire_car_crane.h"
 #include "game/missions/fire/fire_effects.h"
@@ -292,6 +293,30 @@ TEST_F(FireRescue, EitherWayTheRescueEndsThePictureGoesBackToTheCityWithoutAJump
     EXPECT_GT(curvature, 0.f) << "the world is bent again";
     EXPECT_LT(sharpestTurn, 3.f);
     EXPECT_LT(sharpestBend, curvature / 20.f);
+    CloseResult(child);
+  }
+}
+
+// The panel stops the game while the house is still in view, and the mascot cheers beside the truck.
+TEST_F(FireRescue, TheSpeedometerThatComesBackLeavesTheCheeringMascotInViewOnEveryScreen) {
+  for (const int width : {960, 1280, 1600}) {
+    SCOPED_TRACE(width);
+    Arrive();
+    child.Resize({width, 720});
+    SaveAnimals(child);
+    for (const Ref<FireWindow> window : WindowsWith(Fire)) {
+      while (window->OnWaterHit()) {
+      }
+    }
+    child.WaitUntil("the rescue is celebrated", IsCompletePanelOpen, 3.f);
+    const Camera& camera = *Camera::Main();
+    const Vec3 feet = Player::Find("Mascot")->transform.Position();
+    const float height = Distance(camera.WorldToScreenPoint(feet), camera.WorldToScreenPoint(feet + kUp * 2.8f));
+    // A cut-out as wide as most of its height, waving arms and all.
+    const float rightOfMascot = camera.WorldToScreenPoint(feet).x + 0.4f * height;
+    const RectTransform& dial = Player::Find("Speedometer")->Get<Image>()->rectTransform;
+    const float leftOfDial = dial.WorldCentre().x - dial.Size().x * dial.transform.WorldScale().x / 2.f;
+    EXPECT_LT(rightOfMascot, leftOfDial);
     CloseResult(child);
   }
 }

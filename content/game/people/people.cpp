@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/city/city_map.h"
 #include "content/figures/figures.h"
 #include "content/game/builders.h"
@@ -17,8 +19,10 @@ namespace {
 constexpr float kWalkerChance = 0.36f;
 constexpr float kBystanderChance = 0.2f;
 constexpr float kSitterChance = 0.6f;
-/// Beyond the walkers' way, and short of the lamps and trees.
-constexpr float kBystanderOffset = kWalkOffset + 0.7f;
+/// In a line with the benches, where a walker passes in front of them and not through them.
+constexpr float kBystanderOffset = kWalkOffset + 1.3f;
+/// Along the street from the tile's middle, short of the lamp at its end.
+constexpr float kBystanderReach = 3.5f;
 
 /// Turns a flat figure to the camera in such a way that, unflipped, it looks in a given direction of the world.
 /// Merely facing the camera would have half the walkers go backwards.
@@ -77,15 +81,36 @@ GameObject& AddPerson(GameObject& crowd, Vec3 position, Direction ahead, const a
   return person;
 }
 
-void PeoplePavement(GameObject& crowd, const CityTile& tile, Ref<Road> road, Direction side, RandomStream& random) {
+/// The tile at which a walker's way along that side of the street begins, as a walker finds it: the way goes on as
+/// far as a street that crosses its side, a corner or the end of the road.
+RoadCoordinates StartOfWay(RoadCoordinates cell, Direction side) {
+  const Direction back = OppositeOf(Walk::FirstHeading(side));
+  for (;;) {
+    const RoadCoordinates next = cell.GetCoordinatesWithShiftAtOne(back);
+    const CityTile* tile = CityMap::Get().TileAt(next);
+    if (!tile || CityMap::Get().TileAt(next.GetCoordinatesWithShiftAtOne(side)) || !HasAny(tile->exits, back)) {
+      return cell;
+    }
+    cell = next;
+  }
+}
+
+/// One walker at most on each way, since walkers on one way would walk through one another; and those who stand keep
+/// out of a walker's way.
+void PeoplePavement(GameObject& crowd, const CityTile& tile, Ref<Road> road, Direction side, RandomStream& random,
+                    std::set<std::pair<int, int>>& walkedWays) {
   const Vec3 middle = tile.Position() + kUp * kGroundHeight;
-  if (random.Value() < kWalkerChance) {
+  const RoadCoordinates start = StartOfWay(tile.cell, side);
+  const bool isWalked =
+      random.Value() < kWalkerChance && walkedWays.insert({start.x * 64 + start.y, static_cast<int>(side)}).second;
+  if (isWalked) {
     AddPerson<WalkingCityCharacter>(crowd, middle, Walk::FirstHeading(side), kWalkAnimations)
         .Add<Walk>(Walk::Setup{.movingSpeed = random.Range(0.85f, 1.2f), .startRoad = road, .positionOnRoad = side});
   }
   const auto isHere = [&](const Seat& bench) { return bench.road == tile.cell && bench.facing == OppositeOf(side); };
   if (random.Value() < kBystanderChance && std::ranges::none_of(CityMap::Get().Benches(), isHere)) {
-    const Vec3 place = middle + VectorOf(side) * kBystanderOffset + VectorOf(RightOf(side)) * random.Range(-4.f, 4.f);
+    const Vec3 place = middle + VectorOf(side) * kBystanderOffset +
+                       VectorOf(RightOf(side)) * random.Range(-kBystanderReach, kBystanderReach);
     AddPerson<StandingCityCharacter>(crowd, place, OppositeOf(side), kIdleAnimations);
   }
 }
@@ -97,10 +122,11 @@ void BuildPeople(GameCast& cast) {
   GameObject& crowd = people.CreateChild("Crowd");
   // The same places in every game; who stands there is drawn anew.
   RandomStream random(11);
+  std::set<std::pair<int, int>> walkedWays;
   for (const CityTile& tile : CityMap::Get().Tiles()) {
     if (tile.shape != CityTile::Shape::Straight || tile.isGate) continue;
     for (const Direction side : kCompass) {
-      if (!HasAny(tile.sides, side)) PeoplePavement(crowd, tile, cast.city.roads[tile.cell], side, random);
+      if (!HasAny(tile.sides, side)) PeoplePavement(crowd, tile, cast.city.roads[tile.cell], side, random, walkedWays);
     }
   }
   for (const Seat& bench : CityMap::Get().Benches()) {

@@ -64,6 +64,69 @@ TEST_F(CityPeople, ThoseOnScreenGrowBackFromTheirFeetWhenTheyAreShownAgain) {
   for (const auto person : seen) EXPECT_EQ(person->transform.LocalScale(), kOne);
 }
 
+/// The two ends of a walker's way, found by walking it.
+std::pair<Vec3, Vec3> WayOf(Walk& walk) {
+  const Transform& person = walk.transform;
+  const SkeletonAnimation& figure = *walk.gameObject.Get<SkeletonAnimation>();
+  std::vector<Vec3> turns;
+  for (float facing = figure.skeleton.scaleX; turns.size() < 3; facing = figure.skeleton.scaleX) {
+    walk.UpdateComponent();
+    if (figure.skeleton.scaleX != facing) turns.push_back(person.Position());
+  }
+  return {turns[1], turns[2]};
+}
+
+std::string Where(Vec3 point) { return fmt::format("({:.1f}, {:.1f})", point.x, point.z); }
+
+/// How far `point` is from the way between two ends, across it and beyond its ends.
+Vec2 FromWay(const std::pair<Vec3, Vec3>& way, Vec3 point) {
+  const Vec3 along = Normalized(way.second - way.first);
+  const Vec3 offset = point - way.first;
+  const float at = Dot(offset, along);
+  const float length = Distance(way.first, way.second);
+  const Vec3 across = offset - along * at;
+  return {Length(Vec3(across.x, 0.f, across.z)), std::max({0.f, -at, at - length})};
+}
+
+TEST_F(CityPeople, NobodyStandsOrWalksInsideAnother) {
+  // Less than a figure's width apart, one would be drawn within the other. Walkers keep to the pavement, and pass
+  // in front of those who stand or sit beside it.
+  constexpr float kApart = 1.f;
+  constexpr float kPassing = 0.75f;
+  std::vector<std::pair<Vec3, Vec3>> ways;
+  std::vector<Vec3> standing;
+  for (const Ref<CityCharacter> person : FindComponents<CityCharacter>()) {
+    if (const Ref<Walk> walk = person->gameObject.Get<Walk>()) {
+      ways.push_back(WayOf(*walk));
+    } else {
+      standing.push_back(person->transform.Position());
+    }
+  }
+  ASSERT_GT(ways.size(), 20u);
+  ASSERT_GT(standing.size(), 20u);
+  for (std::size_t index = 0; index < ways.size(); ++index) {
+    for (std::size_t other = index + 1; other < ways.size(); ++other) {
+      const Vec2 first = FromWay(ways[index], ways[other].first);
+      const Vec2 second = FromWay(ways[index], ways[other].second);
+      const bool isSameStreet = Dot(Normalized(ways[index].second - ways[index].first),
+                                    Normalized(ways[other].second - ways[other].first)) > 0.99f ||
+                                Dot(Normalized(ways[index].second - ways[index].first),
+                                    Normalized(ways[other].second - ways[other].first)) < -0.99f;
+      const bool overlaps = first.y == 0.f || second.y == 0.f || FromWay(ways[other], ways[index].first).y == 0.f;
+      EXPECT_FALSE(isSameStreet && first.x < kApart && overlaps) << "two walk one way by " << Where(ways[index].first);
+    }
+    for (const Vec3& place : standing) {
+      const Vec2 from = FromWay(ways[index], place);
+      EXPECT_FALSE(from.x < kPassing && from.y < kApart) << "one walks through one who stands at " << Where(place);
+    }
+  }
+  for (std::size_t index = 0; index < standing.size(); ++index) {
+    for (std::size_t other = index + 1; other < standing.size(); ++other) {
+      EXPECT_GE(Distance(standing[index], standing[other]), kApart) << "two stand at " << Where(standing[index]);
+    }
+  }
+}
+
 /// The last tile of the pavement on that side before a street that crosses it, a corner or the end of the road.
 RoadCoordinates EndOfPavement(const NavigationController& grid, RoadCoordinates cell, Direction side,
                               Direction heading) {

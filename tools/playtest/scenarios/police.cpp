@@ -2,6 +2,7 @@
 
 #include "engine/animation/sequencer.h"
 #include "game/driving/car/car_controller.h"
+#include "game/driving/roads/navigation_controller.h"
 #include "game/missions/police/criminals_autopilot.h"
 #include "game/missions/police/criminals_capture_zone.h"
 #include "game/shell/progress/game_settings.h"
@@ -94,26 +95,57 @@ std::vector<Run> WatchedAndSkipped(bool Tuning::*crime, const char* startScene, 
   return {Catch(crime, startScene, car, finale, WatchCutScene), Catch(crime, startScene, car, finale, SkipCutScene)};
 }
 
+/// Where the child last saw the criminals' car, and where it makes for. Times are those of a failure's message.
+struct Sighting {
+  /// The tile that the car was about to enter, or the one it was on at the edge of the city. Making for the tile it is
+  /// on would leave the choice at its junction to the arrow once the child's car is there.
+  Ref<Road> target;
+  /// The child's car has been on the target since the car was last seen.
+  bool isReached = false;
+  RoadCoordinates tile;
+  Direction heading = Direction::None;
+  std::optional<float> time;
+
+  void Note(const CriminalsAutopilot& criminals) {
+    const Ref<Road> road = criminals.CurrentRoad();
+    tile = road->coordinates;
+    heading = criminals.currentMoveDirection;
+    time = Time::RealNow();
+    const Ref<Road> ahead = (*NavigationController::instance)[tile.GetCoordinatesWithShiftAtOne(heading)];
+    target = ahead ? ahead : road;
+    isReached = false;
+  }
+
+  std::string Describe() const {
+    if (!time) return "the child never saw them";
+    return fmt::format("the child last saw them at {:.1f} s on {} heading {}, and {} {}", *time, tile.ToString(),
+                       NameOf(heading), isReached ? "has followed the arrow since it reached" : "was making for",
+                       target->coordinates.ToString());
+  }
+};
+
 /// The arrow may end at a stop that the criminals have passed, so the child drives after their car while it sees it,
-/// which it looks for every so often, and where the bags fall; out of sight, it makes for where it saw them last, and
-/// then follows the arrow.
-void FollowCriminalsUntil(Player& child, std::string_view what, const Player::Condition& condition) {
+/// which it looks for every so often, and where the bags fall; out of sight, it makes for the tile that it saw them
+/// heading into, and then follows the arrow. Fails as soon as they escape.
+void FollowCriminalsUntil(Player& child, Sighting& seen, std::string_view what, const Player::Condition& condition) {
   constexpr int kGlanceFrames = 15;
-  Ref<Road> lastSeen;
   std::optional<std::int64_t> lookedAt;
   child.WaitUntil(
       what,
       [&] {
         if (condition()) return true;
+        if (IsMissionAt(State::PoliceGatheringMoneyBags)) {
+          child.Fail(fmt::format("the criminals escaped at {:.1f} s with {} bags gathered; {}", Time::RealNow(),
+                                 BagCount(), seen.Describe()));
+        }
         if (!lookedAt || Time::FrameCount() >= *lookedAt + kGlanceFrames) {
           lookedAt = Time::FrameCount();
-          if (Player::IsSeen(CriminalsAutopilot::instance->gameObject)) {
-            lastSeen = CriminalsAutopilot::instance->CurrentRoad();
-          }
+          const CriminalsAutopilot& criminals = *CriminalsAutopilot::instance;
+          if (Player::IsSeen(criminals.gameObject) && criminals.CurrentRoad()) seen.Note(criminals);
         }
-        if (lastSeen && CarController::instance->currentRoad == lastSeen) lastSeen = nullptr;
-        if (!lastSeen) return SteerByArrow(child), false;
-        SteerToward(child, [&lastSeen](const Road& road) { return &road == lastSeen.Get(); });
+        if (seen.target && CarController::instance->currentRoad == seen.target) seen.isReached = true;
+        if (!seen.target || seen.isReached) return SteerByArrow(child), false;
+        SteerToward(child, [&seen](const Road& road) { return &road == seen.target.Get(); });
         return false;
       },
       180.f);
@@ -122,9 +154,10 @@ void FollowCriminalsUntil(Player& child, std::string_view what, const Player::Co
 
 void GatherDuringChase(Player& child) {
   BeginChase(child, "StealMoney", WatchCutScene);
-  FollowCriminalsUntil(child, "three bags are gathered", [] { return BagCount() >= 3; });
+  Sighting seen;
+  FollowCriminalsUntil(child, seen, "three bags are gathered", [] { return BagCount() >= 3; });
   child.Shot("bags");
-  FollowCriminalsUntil(child, "all bags are gathered", IsFinalePlaying);
+  FollowCriminalsUntil(child, seen, "all bags are gathered", IsFinalePlaying);
   child.Expect(child.CountLogged("Criminals escaped") == 0, "the chase lasted to the last bag");
   EnjoyFinale(child, "CashReturn", WatchCutScene);
 }

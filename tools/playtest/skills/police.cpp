@@ -1,6 +1,8 @@
 #include "tools/playtest/skills/police.h"
 
 #include "engine/animation/sequencer.h"
+#include "game/driving/car/car_controller.h"
+#include "game/missions/police/criminals_autopilot.h"
 #include "game/missions/police/police_cutscene_controller.h"
 #include "tools/playtest/skills/driving.h"
 #include "tools/playtest/skills/missions.h"
@@ -54,7 +56,17 @@ void PatrolUntilRammed(Player& child) {
 void ChaseUntil(Player& child, std::string_view what, const Player::Condition& condition) {
   FollowArrowUntil(child, what, [&condition] { return IsFailedWindowOpen() || condition(); },
                    {.timeoutSeconds = kLongestChaseSeconds});
-  child.Expect(!IsFailedWindowOpen(), "the criminals do not get away");
+  if (!IsFailedWindowOpen()) return;
+  const CriminalsAutopilot& criminals = *CriminalsAutopilot::instance;
+  const CarController& car = *CarController::instance;
+  const auto place = [](bool isOnHighway, const Ref<Road>& road) {
+    if (isOnHighway) return std::string("the highway");
+    return road ? road->coordinates.ToString() : std::string("no street");
+  };
+  child.Fail(fmt::format("the criminals got away {:.0f} units ahead, on {}, of the car that followed the arrow, on {}",
+                         Distance(criminals.transform.Position(), car.transform.Position()),
+                         place(criminals.driveMode == CriminalsAutopilot::DriveMode::Highway, criminals.CurrentRoad()),
+                         place(car.CurrentDriveMode() == CarController::DriveMode::Highway, car.currentRoad)));
 }
 
 void SolveCrime(Player& child) {

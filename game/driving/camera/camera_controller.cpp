@@ -1,5 +1,7 @@
 #include "game/driving/camera/camera_controller.h"
 
+#include <algorithm>
+
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "game/driving/camera/camera_target.h"
@@ -18,6 +20,7 @@ constexpr Vec3 kHighwayEntryAngles{30.f, 0.f, 0.f};
 constexpr Vec3 kHighwayAngles{27.f, -0.744f, 0.f};
 constexpr float kHighwayGlideSeconds = 2.f;
 constexpr float kHighwayGlidePerFrame = 0.7f;
+constexpr float kShortestBlendSeconds = 0.001f;
 constexpr float kCityFarPlaneSeconds = 0.5f;
 constexpr float kLookAwaySeconds = 2.f;
 constexpr float kShakeSeconds = 0.5f;
@@ -122,14 +125,15 @@ void CameraController::FollowOnHighway() {
   reference.SetLocalEulerAngles(SetX(reference.LocalEulerAngles(), _constantXValue));
 }
 
-void CameraController::SmoothRotateToWanted() {
+void CameraController::SmoothRotateToWanted(float seconds) {
   _startLerpTransition = transform.Rotation();
   _timeCounter = 0.f;
+  _blendSeconds = std::max(seconds, kShortestBlendSeconds);
   _inTransition = true;
 }
 
 void CameraController::UpdateRotateToWanted() {
-  _timeCounter += Time::Delta();
+  _timeCounter += Time::Delta() / _blendSeconds;
   if (_cameraMode == CameraMode::Highway) {
     _transformRef->SetEulerAngles(kHighwayAngles);
   } else {

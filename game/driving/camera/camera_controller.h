@@ -46,8 +46,8 @@ class CameraController final : public Component {
   void FreezeRotation(bool value) { _freezeRotation = value; }
   void ShakeCamera(float strength);
   void Rotate(Vec3 targetEulerAngles, float rotationDuration, bool mustKill);
-  /// Blends from the rig's present rotation to the reference's over a second.
-  void SmoothRotateToWanted();
+  /// Blends from the rig's present rotation to the reference's, over a second unless told otherwise.
+  void SmoothRotateToWanted(float seconds = 1.f);
   Ref<Transform> GetTransformRef() const { return _transformRef; }
   Vec3 CameraOffsetCity() const { return _setup.cameraOffsetCity; }
 
@@ -91,6 +91,7 @@ class CameraController final : public Component {
   bool _freezeRotation = false;
   bool _inTransition = false;
   float _timeCounter = 0.f;
+  float _blendSeconds = 1.f;
   Quat _startLerpTransition = kNoRotation;
   Tween _rotateTweener;
   Vec3 _onStartCutsceneEulerAngles = kZero;

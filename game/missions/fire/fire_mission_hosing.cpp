@@ -21,6 +21,8 @@ constexpr float kPraiseSpeed = 100.f;
 constexpr float kPraiseSeconds = 1.f;
 constexpr float kSecondsBeforeSuccess = 1.f;
 constexpr float kWithdrawalSeconds = 1.f;
+/// About as long as the camera takes to glide back behind the car.
+constexpr float kReturnTurnSeconds = 0.35f;
 
 }  // namespace
 
@@ -140,7 +142,8 @@ void FireMissionController::LeaveSite() {
   _setup.fireHose->SetIsEnabled(false);
   ToggleTopLights(false);
   _setup.cameraController->SetCameraMode(CameraMode::City);
-  // The camera glides from the house back behind the car, and its turn must not go in one frame either.
-  _setup.cameraController->SmoothRotateToWanted();
+  // The camera glides from the house back behind the car. Its turn must not go in one frame, nor lag behind the glide,
+  // which would look away over the roofs.
+  _setup.cameraController->SmoothRotateToWanted(kReturnTurnSeconds);
   _setup.cameraController->cameraRef->nearClipPlane -= kNearPlaneRise;
 }

@@ -264,7 +264,10 @@ TEST_F(FireRescue, OnceTheLastFireIsOutTheWaterLeftStaysAsItWasAndCannotRunOut) 
   CloseResult(child);
 }
 
-// The hose is put away while the house is still in view, and then the camera goes back behind the car.
+// The hose is put away while the house is still in view, and then the camera goes back behind the car. The turn is
+// spread over frames, far from the thirty degrees of a cut, and keeps up with the camera's glide.
+constexpr float kSharpestTurnDegrees = 8.f;
+
 TEST_F(FireRescue, EitherWayTheRescueEndsThePictureGoesBackToTheCityWithoutAJump) {
   for (const bool isWon : {true, false}) {
     SCOPED_TRACE(isWon ? "all fires out" : "the water gone");
@@ -291,9 +294,22 @@ TEST_F(FireRescue, EitherWayTheRescueEndsThePictureGoesBackToTheCityWithoutAJump
       curvature = WorldBend::Current().curvature;
     }
     EXPECT_GT(curvature, 0.f) << "the world is bent again";
-    EXPECT_LT(sharpestTurn, 3.f);
+    EXPECT_LT(sharpestTurn, kSharpestTurnDegrees);
     EXPECT_LT(sharpestBend, curvature / 20.f);
     CloseResult(child);
+    // Once the result has gone, the camera has turned back to the truck, not away over the roofs.
+    const auto offTruck = [&] {
+      const Transform& eye = Camera::Main()->transform;
+      const Vec3 toTruck = glm::normalize(Car().transform.Position() - eye.Position());
+      return glm::degrees(std::acos(std::clamp(glm::dot(toTruck, eye.Forward()), -1.f, 1.f)));
+    };
+    float worstOffTruck = 0.f;
+    for (int frame = 0; frame < 120; ++frame) {
+      worstOffTruck = std::max(worstOffTruck, offTruck());
+      child.WaitFrames(1);
+    }
+    // Behind the truck the camera looks some nine degrees past it, at the road ahead.
+    EXPECT_LT(worstOffTruck, 20.f) << "the camera looks at the truck once the screen has cleared";
   }
 }
 

@@ -16,13 +16,15 @@
 
 namespace {
 
-/// An offscreen window cannot grow, so it starts with room for any screen, also when every frame is drawn and kept.
+/// An offscreen window cannot grow, so it starts with room for any screen, unless every frame is drawn to be measured:
+/// a larger window than the screen would cost every frame more to clear and show.
 constexpr Platform::PixelSize kLargestScreen = {2560, 1600};
 
 Application::Setup ApplicationFor(const Player::Setup& setup) {
   const bool draws = setup.drawsEveryFrame || !setup.shotsFolder.empty();
+  const bool isMeasured = setup.drawsEveryFrame && !setup.keepsFrames;
   return {.display = draws ? Application::Display::Offscreen : Application::Display::None,
-          .size = kLargestScreen,
+          .size = isMeasured ? setup.screen : kLargestScreen,
           .sound = false,
           .seed = setup.seed};
 }

@@ -33,8 +33,11 @@ class Player {
     std::uint64_t seed = 1;
     /// Where `Shot` writes; empty for no pictures.
     std::string shotsFolder;
-    /// For measuring, and to show that drawing changes nothing. The screen then cannot grow beyond its first size.
+    /// For measuring, and to show that drawing changes nothing. The screen then cannot grow beyond its first size,
+    /// unless the frames are kept.
     bool drawsEveryFrame = false;
+    /// Every frame drawn is kept as a picture, at whatever size the screen takes.
+    bool keepsFrames = false;
     /// Where `Finish` writes the mix of the whole run as a WAV file of floats, so that clipping shows; empty for none.
     std::string mixFile;
     /// Mutes the other audio groups.

@@ -77,7 +77,8 @@ void PlayHere(const Run& run, int index, const Scenario::Options& options) {
 
   Player::Setup setup = {.seed = options.seed + (std::uint64_t{1} << 32) * index,
                          .shotsFolder = options.shotsFolder,
-                         .drawsEveryFrame = options.drawsEveryFrame || !options.framesFolder.empty()};
+                         .drawsEveryFrame = options.drawsEveryFrame || !options.framesFolder.empty(),
+                         .keepsFrames = !options.framesFolder.empty()};
   if (options.screen) setup.screen = *options.screen;
   if (!options.mixFolder.empty()) setup.mixFile = fmt::format("{}/run-{}.wav", options.mixFolder, index + 1);
   setup.heardGroup = options.heardGroup;

@@ -1,15 +1,34 @@
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <exception>
 #include <random>
+#include <string>
 
 #include "content/content.h"
 #include "content/tuning.h"
 #include "engine/application.h"
 #include "engine/render/sprite.h"
 #include "platform/device.h"
+#include "platform/folders.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
+
+namespace {
+
+/// Says where the pictures and sounds were looked for, so that whoever moved the program can put them back.
+int EndWithoutAssets() {
+  const std::string message = fmt::format("Drivo cannot start: its pictures and sounds are neither in {}.",
+                                          fmt::join(Platform::Folders::AssetPlaces(), " nor in "));
+  Log::Error("{}", message);
+  Platform::ShowError("Drivo", message);
+  return EXIT_FAILURE;
+}
+
+}  // namespace
 
 int main() try {
+  if (!Platform::Folders::HasAssets()) return EndWithoutAssets();
   Platform::Device() = Platform::DeviceProfile::OfThisMachine();
   Application application({.seed = std::random_device()()});
   application.SetIcon(Sprite::Load("icon/drivo"));

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,12 +27,19 @@ std::string XdgFolder(const char* variable, const char* underHome) {
   return (folder && *folder == '/' ? folder : UserHome() + underHome) + "/drivo";
 }
 
-std::string FindAssets() {
+/// Every build bakes it, so a folder without it holds nothing the game can show, even if other files are there. It is
+/// also the first picture that the game loads.
+constexpr const char* bakedMark = "Pictures/icon.json";
+
+bool HoldsAssets(const std::string& folder) {
   std::error_code error;
-  const auto beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  const auto installed = beside.parent_path() / "share/drivo";
-  const bool isInstalled = !is_directory(beside / "assets", error) && is_directory(installed, error);
-  return isInstalled ? installed : beside / "assets";
+  return std::filesystem::is_regular_file(std::filesystem::path(folder) / bakedMark, error);
+}
+
+std::string FindAssets() {
+  const std::vector<std::string> places = AssetPlaces();
+  const auto found = std::ranges::find_if(places, HoldsAssets);
+  return found == places.end() ? places.front() : *found;
 }
 
 }  // namespace
@@ -42,10 +50,18 @@ std::string Data() {
 
 std::string Cache() { return ChosenHome().empty() ? XdgFolder("XDG_CACHE_HOME", "/.cache") : ChosenHome() + "/cache"; }
 
+std::vector<std::string> AssetPlaces() {
+  std::error_code error;
+  const auto beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  return {beside / "assets", beside.parent_path() / "share/drivo"};
+}
+
 std::string Assets() {
   static const std::string found = FindAssets();
   return found;
 }
+
+bool HasAssets() { return HoldsAssets(Assets()); }
 
 void SetHome(std::string home) { ChosenHome() = std::move(home); }
 

@@ -1,17 +1,62 @@
 #include "tests/app/desktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "tests/support/internet.h"
+
+namespace {
+
+using DisplayConnection = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
+
+/// A window may go between the listing and the look at it, and the default handler of X errors would end the test.
+class IgnoredErrors {
+ public:
+  IgnoredErrors() : _previous(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+  ~IgnoredErrors() { XSetErrorHandler(_previous); }
+  IgnoredErrors(const IgnoredErrors&) = delete;
+  IgnoredErrors& operator=(const IgnoredErrors&) = delete;
+
+ private:
+  XErrorHandler _previous;
+};
+
+/// The window's property, as bytes, with 32-bit items as the longs that Xlib makes of them; empty when it has none of
+/// that type.
+std::string Property(Display* display, Window window, const char* name, Atom type) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* bytes = nullptr;
+  XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType, &format,
+                     &count, &left, &bytes);
+  const std::unique_ptr<unsigned char, decltype(&XFree)> owned(bytes, XFree);
+  if (actualType != type || bytes == nullptr) return {};
+  return std::string(reinterpret_cast<const char*>(bytes), count * (format == 32 ? sizeof(long) : format / 8));
+}
+
+bool IsBox(Display* display, Window window, const std::string& title) {
+  XWindowAttributes attributes{};
+  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  const std::string dialogType(reinterpret_cast<const char*>(&dialog), sizeof dialog);
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
+         Property(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM) == dialogType &&
+         Property(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False)) == title;
+}
+
+}  // namespace
 
 Program::Program(const std::vector<std::string>& command, Internet internet) {
   std::vector<char*> arguments;
@@ -73,6 +118,26 @@ Desktop::WindowId Desktop::WaitForWindow(const std::string& title) const {
   return std::stoul(Program({"xdotool", "search", "--sync", "--onlyvisible", "--name", title}).ReadLine());
 }
 
+Desktop::WindowId Desktop::WaitForBox(const std::string& title) const {
+  constexpr auto patience = std::chrono::seconds(30);
+  constexpr auto pollInterval = std::chrono::milliseconds(50);
+  const DisplayConnection display(XOpenDisplay(nullptr), XCloseDisplay);
+  const IgnoredErrors ignored;
+  for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count);
+    const std::unique_ptr<Window, decltype(&XFree)> owned(children, XFree);
+    for (unsigned i = 0; i < count; ++i) {
+      if (IsBox(display.get(), children[i], title)) return children[i];
+    }
+    std::this_thread::sleep_for(pollInterval);
+  }
+  throw std::runtime_error("No message box \"" + title + "\" showed");
+}
+
 void Desktop::Click(WindowId window, int x, int y) const {
   Program(
       {"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"})
@@ -80,7 +145,7 @@ void Desktop::Click(WindowId window, int x, int y) const {
 }
 
 void Desktop::Close(WindowId window) const {
-  const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  const DisplayConnection display(XOpenDisplay(nullptr), XCloseDisplay);
   XEvent event{};
   event.xclient = {.type = ClientMessage,
                    .window = window,

@@ -43,6 +43,9 @@ class Desktop {
   ~Desktop();
 
   WindowId WaitForWindow(const std::string& title) const;
+  /// A message box of that title. `WaitForWindow` cannot read a box's title, which is set in UTF-8 alone. Throws when
+  /// none shows within half a minute.
+  WindowId WaitForBox(const std::string& title) const;
   /// Counted from the window's top left.
   void Click(WindowId window, int x, int y) const;
   /// As the button in a title bar does.

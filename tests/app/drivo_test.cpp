@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/application.h"
 #include "engine/input/input.h"
@@ -24,6 +25,18 @@ class Drivo : public testing::Test {
 
   static std::vector<std::string> Command() {
     return {std::filesystem::read_symlink("/proc/self/exe").replace_filename("drivo")};
+  }
+
+  /// The program alone in `folder`, as it is once copied out of its build.
+  static std::string CopyTo(const std::filesystem::path& folder) {
+    create_directories(folder);
+    copy_file(Command()[0], folder / "drivo");
+    return folder / "drivo";
+  }
+
+  static testing::Matcher<std::string> NamesWhereItLooked(const std::filesystem::path& root) {
+    return testing::AllOf(testing::HasSubstr((root / "bin/assets").string()),
+                          testing::HasSubstr((root / "share/drivo").string()));
   }
 };
 
@@ -50,6 +63,36 @@ TEST_F(Drivo, WithNoDisplayItSaysSoInOneLine) {
   EXPECT_EQ(game.Wait(), 1);
   EXPECT_THAT(game.ReadLine(), testing::HasSubstr("no display"));
   EXPECT_EQ(game.ReadLine(), "");
+}
+
+TEST_F(Drivo, WithoutItsAssetsItSaysWhereItLookedAndEndsWithAnError) {
+  // Files that every build copies, without what it bakes, are no assets either.
+  const std::vector<std::vector<std::string>> layouts = {
+      {},
+      {"bin/assets/ProjectSettings.json", "bin/assets/Pictures/"},
+      {"share/drivo/ProjectSettings.json", "share/drivo/LanguageText/Textenglish.json"},
+  };
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::filesystem::path root = Platform::Folders::Cache() + "/" + std::to_string(i);
+    for (const std::filesystem::path file : layouts[i]) {
+      create_directories((root / file).parent_path());
+      if (file.has_filename()) std::ofstream(root / file) << "{}";
+    }
+    Program game({CopyTo(root / "bin")});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.ReadLine(), NamesWhereItLooked(root));
+    EXPECT_EQ(game.ReadLine(), "");
+  }
+}
+
+TEST_F(Drivo, WithoutItsAssetsOnADesktopItShowsWhereItLookedUntilTheBoxIsClosed) {
+  const std::filesystem::path root = Platform::Folders::Cache();
+  const Desktop desktop;
+  Program game({CopyTo(root / "bin")});
+  desktop.Close(desktop.WaitForBox("Drivo"));
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.ReadLine(), NamesWhereItLooked(root));
 }
 
 TEST_F(Drivo, AClickOnTheWindowReachesTheSceneAsATouch) {

@@ -95,6 +95,21 @@ TEST_F(Drivo, WithoutItsAssetsOnADesktopItShowsWhereItLookedUntilTheBoxIsClosed)
   EXPECT_THAT(game.ReadLine(), NamesWhereItLooked(root));
 }
 
+TEST_F(Drivo, InstalledItTakesItsOwnCopyOfTheAssetsOverAnEmptyFolderBesideIt) {
+  const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path prefix = Platform::Folders::Cache() + "/installed";
+  Program install({"cmake", "--install", build, "--prefix", prefix});
+  while (!install.IsAtEnd()) install.ReadLine();
+  ASSERT_EQ(install.Wait(), 0);
+  EXPECT_FALSE(is_symlink(prefix / "share/drivo"));
+  create_directories(prefix / "bin/assets");
+
+  // It gets past its assets to the window.
+  Program game({prefix / "bin/drivo"});
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.ReadLine(), testing::HasSubstr("no display"));
+}
+
 TEST_F(Drivo, AClickOnTheWindowReachesTheSceneAsATouch) {
   static Vec2 touched;
   class QuitOnTouch final : public Component {

@@ -4,6 +4,7 @@
 #include "game/driving/roads/navigation_controller.h"
 #include "game/driving/scenery/endless_pulsator.h"
 #include "game/driving/scenery/floating_object.h"
+#include "game/missions/flow/cutscene_cars.h"
 
 namespace Content {
 
@@ -43,8 +44,9 @@ Transform& BuildJunctionArrow() {
   return arrow.transform;
 }
 
-/// A pale taxi on a green bay: this is where to stop.
-GameObject& BuildParkingPlace() {
+/// A pale taxi on a green bay: this is where to stop. The taxi is the one that the child chose in the garage, so that
+/// the car that parks there fits the picture.
+GameObject& BuildParkingPlace(const GameCast& cast) {
   static const ModelMeshes kBay = (RoundedPanel({2.8f, 4.8f}, 0.6f, Palette::kWhite) +
                                    RoundedPanel({2.4f, 4.4f}, 0.45f, Palette::kGreen).OnFront(0.f))
                                       .OnTop(0.04f)
@@ -53,8 +55,21 @@ GameObject& BuildParkingPlace() {
   AddPart(place, "Bay", kBay)
       .Add<EndlessPulsator>(
           EndlessPulsator::Setup{.expectedScale = {1.12f, 1.f, 1.12f}, .scaleTime = 0.5f, .restTime = 0.f});
-  AddModel(place.CreateChild("Taxi"), Cars::Garage().front().design.body).tint = Colors::kWhite.WithAlpha(0.45f);
+  std::vector<Ref<CutsceneAppropriateCar>> taxis;
+  for (const Cars::GarageCar& car : Cars::Garage()) {
+    if (car.type != CarController::CarType::Taxi) continue;
+    GameObject& taxi = place.CreateChild(car.design.name);
+    AddModel(taxi, car.design.body).tint = Colors::kWhite.WithAlpha(0.45f);
+    taxis.emplace_back(taxi.Add<CutsceneAppropriateCar>(CarNameOf(car.design.name).value()));
+    taxi.SetActive(false);
+  }
   place.SetActive(false);
+
+  // It stands apart and awake from the start, since it puts itself away once it has chosen. Until the tutorial is
+  // done, its waking also makes the tutorial the scene's mission.
+  GameObject::Create("ParkingCarActivator")
+      .Add<TaxiAppropriateCarActivator>(CutsceneAppropriateCarActivator::Setup{
+          .carSaveController = cast.carSave, .missionType = MissionType::Tutorial, .cutsceneAppropriateCars = taxis});
   return place;
 }
 
@@ -68,7 +83,7 @@ void BuildRoadGrid(GameCast& cast) {
                                                           .missionsController = cast.missions,
                                                           .roadsContainer = city.roadsContainer,
                                                           .navigationArrow = BuildCarArrow(cast.carObject),
-                                                          .parkingCarModel = BuildParkingPlace(),
+                                                          .parkingCarModel = BuildParkingPlace(cast),
                                                           .mostNRoad = city.mostNRoad,
                                                           .mostERoad = city.mostERoad,
                                                           .mostSRoad = city.mostSRoad,

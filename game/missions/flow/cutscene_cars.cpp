@@ -33,7 +33,7 @@ void CutsceneAppropriateCarActivator::Start() {
   if (mission != _setup.missionType) return gameObject.SetActive(false);
 
   const bool showsTaxi = mission == MissionType::Taxi || mission == MissionType::Tutorial;
-  if (showsTaxi) _setup.arrowGObj->SetActive(!GameSettings::IsTutorialComplete());
+  if (showsTaxi && _setup.arrowGObj) _setup.arrowGObj->SetActive(!GameSettings::IsTutorialComplete());
   using enum CarController::CarType;
   const std::string& chosen = _setup.carSaveController->GetOfType(showsTaxi ? Taxi : Police)->ItemName;
   for (const Ref<CutsceneAppropriateCar> car : _setup.cutsceneAppropriateCars) {

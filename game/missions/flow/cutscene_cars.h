@@ -43,7 +43,7 @@ class CutsceneAppropriateCarActivator : public Component {
     Ref<ShopGarage::CarSaveController> carSaveController;
     MissionType missionType = MissionType::None;
     std::vector<Ref<CutsceneAppropriateCar>> cutsceneAppropriateCars;
-    /// A hint that is shown with a taxi until the tutorial is done.
+    /// A hint that is shown with a taxi until the tutorial is done. A cut-scene may have none.
     Ref<GameObject> arrowGObj;
   };
   explicit CutsceneAppropriateCarActivator(Setup setup) : _setup(std::move(setup)) {}

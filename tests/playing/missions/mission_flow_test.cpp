@@ -22,9 +22,12 @@
 #include "game/missions/taxi/taxi_character.h"
 #include "game/missions/taxi/taxi_cutscene_controller.h"
 #include "game/shell/coins/coins_manager.h"
+#include "game/shell/garage/car_model.h"
 #include "game/shell/garage/car_save_controller.h"
 #include "game/shell/hud/ui_manager.h"
+#include "game/shell/progress/game_settings.h"
 #include "game/shell/scenes/mission_announcer.h"
+#include "game/shell/tutorial/tutorial_controller.h"
 #include "game/world/people/city_character.h"
 #include "platform/device.h"
 #include "tests/playing/city_fixture.h"
@@ -344,6 +347,42 @@ TEST_F(MissionFlow, CutsceneShowsTheChosenCarOnlyInItsOwnMission) {
     for (const Ref<CutsceneAppropriateCar> car : cars) {
       EXPECT_EQ(car->gameObject.ActiveSelf(), buffered == MissionType::Police && car == cars.back());
     }
+  }
+}
+
+TEST_F(MissionFlow, TheTaxiThatMarksWhereToStopIsTheOneChosenInTheGarage) {
+  const Ref<ShopGarage::CarSaveController> garage = FindComponent<ShopGarage::CarSaveController>();
+  for (const Ref<ShopGarage::CarModel> model : garage->CarModels) {
+    if (model->ItemName == "Taxi3") garage->Use(*model);
+  }
+  const auto shown = [] {
+    std::vector<std::string> names;
+    for (const Ref<CutsceneAppropriateCar> car : FindComponents<CutsceneAppropriateCar>(Include::Inactive)) {
+      if (car->gameObject.ActiveSelf()) names.push_back(car->CarName());
+    }
+    return names;
+  };
+  Start(MissionType::Taxi);
+  EXPECT_THAT(shown(), testing::ElementsAre("Taxi3"));
+  Start(MissionType::FireFight);
+  EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
+// Also after the tutorial has been reset, so that it and the mission confirmed before would otherwise run together.
+TEST_F(MissionFlow, UntilTheLessonIsDoneTheSceneAnnouncesItAndNoMissionStarts) {
+  GameSettings::SetTutorialComplete(false);
+  std::vector<MissionType> announced;
+  SceneManager::OnSceneLoaded.Add([&announced](const std::string&) {
+    FindComponent<Drivo::SceneLoader>()->Loaded.Add([&announced](MissionType type) { announced.push_back(type); });
+  });
+  for (const MissionType confirmed : {MissionType::None, MissionType::Taxi, MissionType::FireFight}) {
+    Start(confirmed);
+    const std::string name = Lumo::Utils::NameOf(confirmed);
+    EXPECT_THAT(announced, testing::ElementsAre(MissionType::Tutorial)) << name;
+    EXPECT_EQ(MissionsController::CurrentMission(), MissionType::None) << name;
+    EXPECT_EQ(TutorialController::instance->CurrentState(), TutorialState::WaitForTouch) << name;
+    EXPECT_EQ(Car().CurrentCarType(), CarController::CarType::Taxi) << name;
+    announced.clear();
   }
 }
 

@@ -69,6 +69,7 @@ void LearnToCollect(Player& child) {
 
 void FirstRun(Player& child) {
   EnterGame(child);
+  child.Expect(child.CountLogged(":: Tutorial") == 1, "the game announces the lesson as its mission");
   LearnToTouchAndAccelerate(child);
   LearnToTurn(child);
   LearnToCollect(child);

@@ -17,37 +17,43 @@ Calendar::Instant TomorrowAt(std::chrono::minutes afterMidnight) {
   return Calendar::FromLocal(today + std::chrono::days(1) + afterMidnight);
 }
 
-}  // namespace
-
-void NotificationBuilder::Awake() {
-  if (!_setup.awakeBuild || Platform::Device().platform != Platform::RuntimePlatform::Android) return;
-  DelayedCallHandler::Invoke({this, &NotificationBuilder::Build}, kBuildDelaySeconds, false, true);
+const NotificationBuilder::LocalizedNotify* TextFor(const std::vector<NotificationBuilder::LocalizedNotify>& texts,
+                                                    SystemLanguage language) {
+  for (const SystemLanguage wanted : {language, SystemLanguage::English}) {
+    if (const auto found = std::ranges::find(texts, wanted, &NotificationBuilder::LocalizedNotify::lang);
+        found != texts.end())
+      return &*found;
+  }
+  return texts.empty() ? nullptr : &texts.front();
 }
 
-void NotificationBuilder::Build() {
-  _setup.info.EnsureId();
-  const bool repeats = _setup.info.repeatRate != 0;
-  const std::string scheduledKey = fmt::format("BuildNotify_{}", _setup.info.id);
+}  // namespace
+
+// The reminder is scheduled also when the child leaves the scene within those seconds.
+void NotificationBuilder::Awake() {
+  if (!_setup->awakeBuild || Platform::Device().platform != Platform::RuntimePlatform::Android) return;
+  DelayedCallHandler::Invoke([setup = _setup] { Build(*setup); }, kBuildDelaySeconds, false, true);
+}
+
+void NotificationBuilder::Build(Setup& setup) {
+  setup.info.EnsureId();
+  const bool repeats = setup.info.repeatRate != 0;
+  const std::string scheduledKey = fmt::format("BuildNotify_{}", setup.info.id);
   if (repeats && Platform::Preferences::HasKey(scheduledKey)) return;
 
-  const LocalizedNotify* text = SelectText(Platform::Device().language);
+  const LocalizedNotify* text = TextFor(setup.localizedText, Platform::Device().language);
   if (!text) return Log::Error("NotificationBuilder: localized text for not found.");
 
   // A copy, so that the scene's minutes are still minutes the next time.
-  NativeNotifications::Builder notification = _setup.info;
+  NativeNotifications::Builder notification = setup.info;
   notification.title = text->title;
   notification.message = text->message;
-  notification.TargetTime(TomorrowAt(std::chrono::minutes(_setup.info.targetTime)));
+  notification.TargetTime(TomorrowAt(std::chrono::minutes(setup.info.targetTime)));
   if (notification.Build() && repeats) Platform::Preferences::SetString(scheduledKey, "1");
 }
 
 const NotificationBuilder::LocalizedNotify* NotificationBuilder::SelectText(SystemLanguage language) const {
-  const std::vector<LocalizedNotify>& texts = _setup.localizedText;
-  for (const SystemLanguage wanted : {language, SystemLanguage::English}) {
-    if (const auto found = std::ranges::find(texts, wanted, &LocalizedNotify::lang); found != texts.end())
-      return &*found;
-  }
-  return texts.empty() ? nullptr : &texts.front();
+  return TextFor(_setup->localizedText, language);
 }
 
 }  // namespace Lumo

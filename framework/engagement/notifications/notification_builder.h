@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -24,16 +25,19 @@ class NotificationBuilder final : public Component {
     NativeNotifications::Builder info;
     std::vector<LocalizedNotify> localizedText;
   };
-  explicit NotificationBuilder(Setup setup) : _setup(std::move(setup)) {}
+  explicit NotificationBuilder(Setup setup) : _setup(std::make_shared<Setup>(std::move(setup))) {}
 
-  void Build();
+  void Build() { Build(*_setup); }
   /// Failing that the English text, and failing that the first. Null when there are none.
   const LocalizedNotify* SelectText(Platform::SystemLanguage language) const;
 
  private:
+  static void Build(Setup& setup);
+
   void Awake() override;
 
-  Setup _setup;
+  /// Shared with the call that builds it a few seconds in, which outlives the scene.
+  std::shared_ptr<Setup> _setup;
 };
 
 }  // namespace Lumo

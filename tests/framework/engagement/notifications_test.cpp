@@ -95,10 +95,7 @@ TEST_F(Notifications, AScenesReminderIsForTomorrowHoweverOftenItIsBuilt) {
   Platform::Device().language = SystemLanguage::German;
   NotificationBuilder& reminder =
       AddReminder(Builder::kNoId, 0, {{SystemLanguage::Russian, "Привет"}, {SystemLanguage::English, "Hello"}});
-  const NotificationBuilder& shortLived = AddReminder(9, 0, {{SystemLanguage::Russian, "Пока"}});
-  EXPECT_EQ(shortLived.SelectText(SystemLanguage::German)->title, "Пока");
   EXPECT_EQ(reminder.SelectText(SystemLanguage::Russian)->title, "Привет");
-  Destroy(shortLived.gameObject);
   RunSeconds(2.9f);
   EXPECT_TRUE(Scheduled().empty());
   RunSeconds(0.2f);
@@ -108,6 +105,22 @@ TEST_F(Notifications, AScenesReminderIsForTomorrowHoweverOftenItIsBuilt) {
   ASSERT_EQ(Scheduled().size(), 1u);
   EXPECT_EQ(Scheduled()[0]["title"], "Hello");
   EXPECT_EQ(Scheduled()[0]["targetTime"], Stamp(kToday + days(1) + 9h + 30min));
+}
+
+TEST_F(Notifications, AReminderIsScheduledAlsoWhenItsSceneIsLeftAtOnce) {
+  Platform::Device().language = SystemLanguage::German;
+  AddScene("Reminder", [] {
+    const NotificationBuilder& reminder = AddReminder(9, 0, {{SystemLanguage::Russian, "Пока"}});
+    EXPECT_EQ(reminder.SelectText(SystemLanguage::German)->title, "Пока");
+  });
+  for (const char* scene : {"Reminder", "MainMenu"}) {
+    SceneManager::Load(scene);
+    RunFrames(2);
+  }
+  EXPECT_TRUE(Scheduled().empty()) << "the three seconds are not over yet";
+  RunSeconds(3.f);
+  ASSERT_EQ(Scheduled().size(), 1u);
+  EXPECT_EQ(Scheduled()[0]["title"], "Пока");
 }
 
 TEST_F(Notifications, ARepeatingReminderCountsAsScheduledOnlyOnceItIs) {

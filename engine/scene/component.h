@@ -20,6 +20,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// True from `OnEnable` to `OnDisable`.
   bool IsActiveAndEnabled() const { return _isLive; }
+  /// Whether `Destroy` was called on it or on its object. It can still be called until the end of the frame.
+  bool IsDoomed() const { return _isDoomed; }
 
   /// Runs the routine up to its first wait. It ends for good when the object is deactivated or the component destroyed;
   /// disabling the component leaves it running. On an inactive object nothing runs and the handle is empty.

@@ -29,6 +29,12 @@ struct View final : Component, IOrderedView {
   bool fails = false;
 };
 
+/// A dialogue of its own, which shrinks its board when it is told to.
+struct ShrinkingDialogue final : DialoguePanel {
+  using DialoguePanel::DialoguePanel;
+  void Shrink(Action<> done) { TweenAnimation(false, std::move(done)); }
+};
+
 class InterfaceTest : public FrameworkTest {
  protected:
   static View& NewView(int order = 0) {
@@ -167,6 +173,24 @@ TEST_F(InterfaceTest, DialogueOpenedBeneathAHigherViewStaysClosedOrWaitsHidden) 
     EXPECT_EQ(board.ActiveSelf() && backdrop.ActiveSelf(), !closes);
     Destroy(panel.gameObject);
     RunFrames(1);
+  }
+}
+
+// Until the end of the frame, whoever still holds a destroyed dialogue may call it.
+TEST_F(InterfaceTest, ADestroyedDialogueEndsItsAnimationAtOnceAndNoLongerShowsOrHides) {
+  ShrinkingDialogue& panel = Part().Add<ShrinkingDialogue>(dialogue);
+  RunFrames(1);
+  panel.ShowPannel(true, false);
+  Destroy(panel);
+  int ends = 0;
+  panel.Shrink([&ends] { ++ends; });
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(board.transform.LocalScale(), kOne);
+
+  for (const bool use_tween : {true, false}) {
+    panel.ShowPannel(false, use_tween);
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_TRUE(board.ActiveSelf() && backdrop.ActiveSelf()) << use_tween;
   }
 }
 

@@ -8,6 +8,7 @@ namespace Lumo {
 void DialoguePanel::ShowPannel(bool param, bool use_tween) {
   _pannelVisible = param;
   _timeAllowBlocker = Time::PreciseRealNow() + _setup.anim_duration + Time::UnscaledDelta();
+  if (IsDoomed()) return;
   _showRoutine.Stop();
   if (!use_tween) return NoTweenAction(param);
   if (param) ActivateView();
@@ -54,6 +55,8 @@ void DialoguePanel::OnDisable() {
 }
 
 void DialoguePanel::TweenAnimation(bool show, Action<> complete) {
+  // A panel that is gone can no longer run the animation, and whoever waits for its end must not wait for ever.
+  if (IsDoomed()) return complete();
   const Ref<Transform> panel = _setup.pannel->transform;
   DoSmoothInstruction scaling(panel->LocalScale(), show ? kOne : kZero, _setup.anim_duration,
                               [panel](Vec3 scale) { panel->SetLocalScale(scale); });

@@ -20,14 +20,14 @@ constexpr float kSirenRepeatSeconds = 7.f;
 
 }  // namespace
 
+// It looks before it waits, so that the tile is known from the moment the car is back in the city.
 Routine CarController::NavigationPositionUpdate() {
-  while (true) {
-    co_await PhysicsStep();
-    if (_driveMode != DriveMode::City) co_return;
+  while (_driveMode == DriveMode::City) {
     const Ref<Road> road =
         (*_setup.navigationController)[NavigationController::GetCoordinatesForPosition(transform.Position())];
     // Whatever goes wrong in a mission's hook, the car must go on being turned at corners.
     if (road && road != currentRoad) Guarded(typeid(CarController), [this, road] { OnNewRoadEntered(*road); });
+    co_await PhysicsStep();
   }
 }
 

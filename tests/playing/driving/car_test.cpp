@@ -170,6 +170,19 @@ TEST_F(Driving, ACornerIsTakenEvenAfterARefusedTurnOnATileWithTheSameHash) {
   EXPECT_EQ(Car().movingDirection, W);
 }
 
+TEST_F(Driving, BackInTheCityTheCarTakesTheTileItStandsOnAtOnce) {
+  const RoadCoordinates from = CityTiles::Straight(N, 1);
+  const RoadCoordinates ahead = CityTiles::Beyond(from, N, 1);
+  PlaceCar(from, N);
+  std::vector<std::pair<RoadCoordinates, RoadCoordinates>> entered;
+  CarController::OnNewRoadEnteredEvent.Add(
+      [&entered](Ref<Road> left, Ref<Road> reached) { entered.emplace_back(left->coordinates, reached->coordinates); });
+  Car().transform.SetPosition(RoadAt(ahead).transform.Position() + kUp * CarController::kDrivingHeight);
+  Car().SetDriveMode(CarController::DriveMode::City);
+  EXPECT_EQ(Car().currentRoad->coordinates, ahead);
+  EXPECT_THAT(entered, testing::ElementsAre(std::pair(from, ahead)));
+}
+
 TEST_F(Driving, AnObstacleStunsOnceAndTheCameraShakes) {
   child.Wait(1.5f);
   BlockRoad(10.f);

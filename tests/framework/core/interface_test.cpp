@@ -29,10 +29,10 @@ struct View final : Component, IOrderedView {
   bool fails = false;
 };
 
-/// A dialogue of its own, which shrinks its board when it is told to.
+/// A dialogue of its own, which shrinks away as a hide with tween does.
 struct ShrinkingDialogue final : DialoguePanel {
   using DialoguePanel::DialoguePanel;
-  void Shrink(Action<> done) { TweenAnimation(false, std::move(done)); }
+  void Shrink() { TweenAnimation(false, {this, &DialoguePanel::DeactivateView}); }
 };
 
 class InterfaceTest : public FrameworkTest {
@@ -177,21 +177,20 @@ TEST_F(InterfaceTest, DialogueOpenedBeneathAHigherViewStaysClosedOrWaitsHidden) 
 }
 
 // Until the end of the frame, whoever still holds a destroyed dialogue may call it.
-TEST_F(InterfaceTest, ADestroyedDialogueEndsItsAnimationAtOnceAndNoLongerShowsOrHides) {
+TEST_F(InterfaceTest, ADestroyedDialogueNoLongerShowsOrHidesButEndsAnAnimationAtOnce) {
   ShrinkingDialogue& panel = Part().Add<ShrinkingDialogue>(dialogue);
   RunFrames(1);
   panel.ShowPannel(true, false);
   Destroy(panel);
-  int ends = 0;
-  panel.Shrink([&ends] { ++ends; });
-  EXPECT_EQ(ends, 1);
-  EXPECT_EQ(board.transform.LocalScale(), kOne);
-
   for (const bool use_tween : {true, false}) {
     panel.ShowPannel(false, use_tween);
     EXPECT_FALSE(panel.IsVisible());
     EXPECT_TRUE(board.ActiveSelf() && backdrop.ActiveSelf()) << use_tween;
   }
+
+  panel.Shrink();
+  EXPECT_FALSE(board.ActiveSelf() || backdrop.ActiveSelf()) << "the end of the animation came at once";
+  EXPECT_EQ(board.transform.LocalScale(), kOne) << "without the animation";
 }
 
 TEST_F(InterfaceTest, PausePanelFollowsThePauseAndEndsIt) {

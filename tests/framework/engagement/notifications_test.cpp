@@ -95,24 +95,28 @@ TEST_F(Notifications, AScenesReminderIsForTomorrowHoweverOftenItIsBuilt) {
   Platform::Device().language = SystemLanguage::German;
   NotificationBuilder& reminder =
       AddReminder(Builder::kNoId, 0, {{SystemLanguage::Russian, "Привет"}, {SystemLanguage::English, "Hello"}});
+  const NotificationBuilder& shortLived = AddReminder(9, 0, {{SystemLanguage::Russian, "Пока"}});
+  EXPECT_EQ(shortLived.SelectText(SystemLanguage::German)->title, "Пока");
   EXPECT_EQ(reminder.SelectText(SystemLanguage::Russian)->title, "Привет");
+  Destroy(shortLived.gameObject);
   RunSeconds(2.9f);
   EXPECT_TRUE(Scheduled().empty());
   RunSeconds(0.2f);
-  EXPECT_EQ(Scheduled().size(), 1u);
+  const auto titles = [this] {
+    std::vector<std::string> all;
+    for (const nlohmann::json& each : Scheduled()) all.push_back(each["title"]);
+    return all;
+  };
+  EXPECT_THAT(titles(), testing::UnorderedElementsAre("Hello", "Пока")) << "also the one whose object is gone";
 
   reminder.Build();
-  ASSERT_EQ(Scheduled().size(), 1u);
-  EXPECT_EQ(Scheduled()[0]["title"], "Hello");
-  EXPECT_EQ(Scheduled()[0]["targetTime"], Stamp(kToday + days(1) + 9h + 30min));
+  EXPECT_THAT(titles(), testing::UnorderedElementsAre("Hello", "Пока"));
+  for (const nlohmann::json& each : Scheduled()) EXPECT_EQ(each["targetTime"], Stamp(kToday + days(1) + 9h + 30min));
 }
 
 TEST_F(Notifications, AReminderIsScheduledAlsoWhenItsSceneIsLeftAtOnce) {
   Platform::Device().language = SystemLanguage::German;
-  AddScene("Reminder", [] {
-    const NotificationBuilder& reminder = AddReminder(9, 0, {{SystemLanguage::Russian, "Пока"}});
-    EXPECT_EQ(reminder.SelectText(SystemLanguage::German)->title, "Пока");
-  });
+  AddScene("Reminder", [] { AddReminder(9, 0, {{SystemLanguage::Russian, "Пока"}}); });
   for (const char* scene : {"Reminder", "MainMenu"}) {
     SceneManager::Load(scene);
     RunFrames(2);

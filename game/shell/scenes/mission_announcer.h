@@ -3,7 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/shell/progress/mission.h"
 
-/// The mission that was last confirmed in this run, carried from scene to scene; `None` before the first.
+/// The mission that was last confirmed in this run, or `Tutorial` once a game scene has been entered while the lesson
+/// was not done, carried from scene to scene; `None` before either.
 MissionType BufferedMissionType();
 void BufferMissionType(MissionType type);
 

@@ -17,6 +17,8 @@ std::vector<Tween> pausedTweens;
 
 void InitDefault() {
   AwakeStatic::Done();
+  // The tweens need no settings before this: they are never recycled, always die quietly with their target or with the
+  // owner of a callback, and have nothing to log.
   Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
   PauseManager::OnPause.Add(&OnPause);
 }

@@ -2,6 +2,7 @@
 
 #include "game/shell/garage/car_model.h"
 #include "game/shell/progress/json_data.h"
+#include "platform/json.h"
 
 namespace ShopGarage {
 
@@ -37,7 +38,7 @@ static void from_json(const nlohmann::json& json, Container& container) {
   std::size_t dropped = 0;
   for (const nlohmann::json& entry : *entries) {
     std::string name = entry.value(kNameKey, "");
-    const auto type = entry.value(kTypeKey, CarController::CarType::Taxi);
+    const auto type = Platform::Json::Value(entry, kTypeKey, CarController::CarType::Taxi);
     if (kept.size() < kMostEntries && name.size() <= kLongestName) {
       kept.push_back({std::move(name), type});
     } else {

@@ -94,6 +94,20 @@ TEST_F(ChosenCars, WhateverTheFileHoldsThereIsACarAndAChoiceCanBeSaved) {
   }
 }
 
+TEST_F(ChosenCars, ACarTypeThatNoIntegerCanHoldSetsTheFileAside) {
+  for (const char* type : {"1e300", "-1e300", "4294967296", "2.5"}) {
+    const std::string text = fmt::format(R"({{"CarModelParameters": [{{"Name": "Limo", "СarType": {}}}]}})", type);
+    Platform::Files::Write(path, text);
+    CarSaveController& garage = Load();
+    EXPECT_TRUE(log.TakeError(path + " is damaged")) << type;
+    EXPECT_EQ(Platform::Files::Read(path + ".damaged"), text) << type;
+    EXPECT_THAT(Platform::Files::Read(path).value(), testing::Not(testing::HasSubstr("2147483648"))) << type;
+    EXPECT_EQ(garage.GetOfType(CarType::Taxi)->ItemName, "Cab") << type;
+    Platform::Files::Remove(path + ".damaged");
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(ChosenCars, AFileNestedFarDeeperThanAnyRecordIsSetAsideByName) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
   Platform::Files::Write(path, R"({"CarModelParameters": )" + deep + "}");

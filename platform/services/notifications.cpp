@@ -1,6 +1,7 @@
 #include "platform/services/notifications.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -16,13 +17,15 @@ using Record = nlohmann::ordered_json;
 
 std::string StorePath() { return Folders::Data() + "/notifications.json"; }
 
+/// The times and periods are milliseconds of 64 bits, and the number is an `int`.
 bool IsRecord(const Record& record) {
-  const auto isInteger = [&record](const char* name, bool mayBeMissing) {
+  const auto isInteger = [&record]<class Whole>(const char* name, bool mayBeMissing, Whole) {
     const auto member = record.find(name);
-    return member == record.end() ? mayBeMissing : member->is_number_integer();
+    if (member == record.end()) return mayBeMissing;
+    return member->is_number_integer() && Json::WholeNumber<Whole>(*member).has_value();
   };
-  return record.is_object() && isInteger("id", false) && isInteger("targetTime", false) &&
-         isInteger("repeatRate", true);
+  return record.is_object() && isInteger("id", false, int{}) && isInteger("targetTime", false, std::int64_t{}) &&
+         isInteger("repeatRate", true, std::int64_t{});
 }
 
 std::vector<Record> Load() {
@@ -79,7 +82,11 @@ void LocalNotifications::Restore() {
     for (Record& record : records) {
       const std::int64_t period = RepeatMilliseconds(record);
       const std::int64_t target = record["targetTime"];
-      if (period > 0 && target >= 0 && target < now) record["targetTime"] = now + period - (now - target) % period;
+      if (period <= 0 || target < 0 || target >= now) continue;
+      // The next of its times after now, or the last time there is for a period that long.
+      const std::int64_t wait = period - (now - target) % period;
+      record["targetTime"] =
+          wait > std::numeric_limits<std::int64_t>::max() - now ? std::numeric_limits<std::int64_t>::max() : now + wait;
     }
   });
 }

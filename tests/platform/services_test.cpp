@@ -3,6 +3,8 @@
 
 #include "platform/calendar.h"
 #include "platform/device.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/services/adverts.h"
 #include "platform/services/notifications.h"
 #include "platform/services/remote_values.h"
@@ -88,6 +90,26 @@ TEST(LocalNotifications, StoresReplacesCancelsAndRestoresItsRecords) {
   EXPECT_EQ(list, fmt::format("[{},{}]", record(2, 1300, 400), record(3, 2000, 0)));
   later.CancelAll();
   EXPECT_EQ(later.List(), "");
+}
+
+TEST(LocalNotifications, StoredNumbersBeyondTheirRangeAreNeitherWrappedNorCarriedPastIt) {
+  const std::string path = Folders::Data() + "/notifications.json";
+  Calendar::SetClock([] { return Calendar::Instant(std::chrono::milliseconds(1000)); });
+  // A period as long as the clock can count: the next of its times is the last there is.
+  Files::Write(path, R"([{"id":1,"targetTime":999,"repeatRate":9223372036854775807}])");
+  Notifications& notifications = Notifications::Replace<LocalNotifications>();
+  notifications.Restore();
+  std::string list = notifications.List();
+  std::erase(list, ' ');
+  EXPECT_EQ(list, R"([{"id":1,"targetTime":9223372036854775807,"repeatRate":9223372036854775807}])");
+
+  for (const char* record : {R"({"id":1,"targetTime":18446744073709551615})", R"({"id":4294967297,"targetTime":5})",
+                             R"({"id":1,"targetTime":5,"repeatRate":9223372036854775808})"}) {
+    Files::Write(path, fmt::format("[{}]", record));
+    EXPECT_EQ(notifications.List(), "") << record;
+    EXPECT_TRUE(Files::Exists(path + ".damaged")) << record;
+    Files::Remove(path + ".damaged");
+  }
 }
 
 }  // namespace

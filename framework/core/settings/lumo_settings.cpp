@@ -45,13 +45,14 @@ void KeepUsable(T& field, const T& fallback, bool usable, std::string_view name)
   field = fallback;
 }
 
-/// A field of another type keeps its default. `within` names the part of the record that holds it, if any.
+/// A field of another type keeps its default, and so does a number that does not fit it. `within` names the part of
+/// the record that holds it, if any.
 template <class T>
 void ReadField(const nlohmann::json& record, const std::string& name, T& field, std::string_view within = {}) {
   const auto found = record.find(name);
   if (found == record.end()) return;
   try {
-    field = found->template get<T>();
+    field = Platform::Json::Get<T>(*found);
   } catch (const nlohmann::json::exception&) {
     Log::Error("Read ProjectSettings: {}{}{} is of another type; the default is used", within,
                within.empty() ? "" : ".", name);

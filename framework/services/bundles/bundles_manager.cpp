@@ -15,7 +15,7 @@
 namespace Lumo::AssetBundles {
 
 static void from_json(const nlohmann::json& record, ManagedBundle::Setup& bundle) {
-  const auto read = [&record](const char* name, auto& field) { field = record.value(name, field); };
+  const auto read = [&record](const char* name, auto& field) { field = Platform::Json::Value(record, name, field); };
   bundle.path = {record.at("path").value("prefix", ""), record.at("path").value("postfix", "")};
   read("versionFolder", bundle.versionFolder);
   read("allowRestartAfterErrorAttemts", bundle.allowRestartAfterErrorAttemts);
@@ -27,7 +27,7 @@ static void from_json(const nlohmann::json& record, ManagedBundle::Setup& bundle
 }
 
 static void from_json(const nlohmann::json& record, BundlesSettingsData& settings) {
-  const auto read = [&record](const char* name, auto& field) { field = record.value(name, field); };
+  const auto read = [&record](const char* name, auto& field) { field = Platform::Json::Value(record, name, field); };
   read("manifest_state", settings.manifest_state);
   read("update_manifest_delay", settings.update_manifest_delay);
   read("debug_mode", settings.debug_mode);

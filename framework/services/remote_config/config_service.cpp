@@ -14,7 +14,9 @@ using Platform::RemoteValues;
 RemoteConfig::Entry ToEntry(const std::string& key, const nlohmann::ordered_json& value) {
   if (value.is_null()) return {key};
   if (value.is_boolean()) return {key, value.get<bool>()};
-  if (value.is_number_integer()) return {key, value.get<std::int64_t>()};
+  // A whole number beyond 64 bits with a sign is kept as the real that is nearest.
+  if (const auto whole = Platform::Json::WholeNumber<std::int64_t>(value); whole && value.is_number_integer())
+    return {key, *whole};
   if (value.is_number()) return {key, value.get<double>()};
   return {key, value.is_string() ? value.get<std::string>() : value.dump()};
 }

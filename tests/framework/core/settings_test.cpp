@@ -58,6 +58,10 @@ TEST_F(FrameworkTest, UnusableSettingsValuesKeepTheirDefaults) {
            {R"({"transition_method": 9})", "transition_method"},
            {R"({"available_languages": [0, 99]})", "available_languages"},
            {R"({"locale_text_format": 6})", "locale_text_format"},
+           // Numbers that would wrap round, or be cut, to a value that works.
+           {R"({"audio_standard_lang": 4294967306})", "audio_standard_lang"},
+           {R"({"available_languages": [10, 4294967326]})", "available_languages"},
+           {R"({"transition_method": 2.5})", "transition_method"},
        }) {
     ShipSettings(record);
     const LumoSettingsData& settings = LumoSettings::Settings();

@@ -73,6 +73,12 @@ class BundleStorage : public BundlesTest {
   std::map<std::string, std::string> _hashes;
 };
 
+TEST_F(BundleStorage, SettingsWithANumberThatWouldWrapRoundToAWorkingValueAreRefused) {
+  Ship("AssetBundlesSettings.json", R"({"manifest_state": 4294967302})");
+  EXPECT_EQ(BundlesManager::Settings()->manifest_state, BundlesSettingsData().manifest_state);
+  EXPECT_EQ(TakeErrors("Read AssetBundlesSettings"), 1);
+}
+
 TEST_F(BundleStorage, TheFirstSceneWaitsForTheManifestsLanguagesAndTheirClips) {
   List("ui");
   Settings().available_languages = {English};

@@ -97,7 +97,10 @@ TEST_F(Cloud, SceneChangesAreScreenEventsThatTheCloudSamples) {
 }
 
 TEST_F(Cloud, RemoteValuesArriveLaterAndBadOnesGiveTheDefault) {
-  remote.published = {{"cars", "7"}, {"huge", "99999999999"}, {"list", "[1]"}, {"levels", R"({"b": 2, "a": 0.5})"}};
+  remote.published = {{"cars", "7"},
+                      {"huge", "99999999999"},
+                      {"list", "[1]"},
+                      {"levels", R"({"b": 2, "a": 0.5, "c": 18446744073709551615})"}};
   int updates = 0;
   RemoteConfig::Update([&] { ++updates; });
   EXPECT_FALSE(RemoteConfig::IsUpdated());
@@ -108,7 +111,9 @@ TEST_F(Cloud, RemoteValuesArriveLaterAndBadOnesGiveTheDefault) {
   const RemoteConfig::Dictionary fallback{{"fallback"}};
   EXPECT_EQ(RemoteConfig::GetInt("cars", 1), 7);
   EXPECT_EQ(RemoteConfig::GetInt("huge", 1), 1);
-  EXPECT_EQ(RemoteConfig::GetDictionary("levels"), (RemoteConfig::Dictionary{{"b", std::int64_t{2}}, {"a", 0.5}}));
+  EXPECT_EQ(RemoteConfig::GetDictionary("levels"),
+            (RemoteConfig::Dictionary{{"b", std::int64_t{2}}, {"a", 0.5}, {"c", 18446744073709551615.}}))
+      << "a whole number beyond 64 bits with a sign is the nearest real, never one that has wrapped round";
   EXPECT_EQ(RemoteConfig::GetDictionary("list", fallback), fallback);
   EXPECT_EQ(RemoteConfig::GetDictionary("unset", fallback), std::nullopt);
   EXPECT_ANY_THROW(RemoteConfig::GetDictionary("list", fallback, true));

@@ -1,11 +1,13 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct Store {
   std::string path;
   json values = json::object();
   bool changed = false;
+  /// Whose values were not read as they were asked for, which is logged once for each.
+  std::set<std::string, std::less<>> ignored;
 };
 
 /// Of a key or a text: far more than any value that the game stores, which are names, numbers and dates.
@@ -95,6 +99,16 @@ const json& Get(std::string_view key) {
   return found == TheStore().values.end() ? none : *found;
 }
 
+/// Says, once for the key, that its value is not what is read, and gives the fallback. A missing value is no error.
+template <class T>
+T Ignore(std::string_view key, const json& value, std::string_view wanted, T fallback) {
+  Store& store = TheStore();
+  if (value.is_null() || !store.ignored.emplace(key).second) return fallback;
+  const std::string found = value.is_string() ? "a text" : Saved(value);
+  Log::Error("{}: the value of {} is {}, where {} is read; it is ignored", store.path, Saved(key), found, wanted);
+  return fallback;
+}
+
 void Set(std::string_view key, json value) {
   json& held = TheStore().values[std::string(key)];
   // JSON holds 1 and 1.0 equal, but here the type counts.
@@ -107,8 +121,8 @@ void Set(std::string_view key, json value) {
 
 int GetInt(std::string_view key, int fallback) {
   const json& value = Get(key);
-  const bool fits = value.is_number_integer() && value.get<double>() >= INT_MIN && value.get<double>() <= INT_MAX;
-  return fits ? value.get<int>() : fallback;
+  if (const std::optional<int> whole = Json::WholeNumber<int>(value)) return *whole;
+  return Ignore(key, value, "a whole number of 32 bits", fallback);
 }
 
 int GetCount(std::string_view key, int fallback) {
@@ -121,17 +135,19 @@ int GetCount(std::string_view key, int fallback) {
   }
   const bool isWhole = value.is_number_float() && std::isfinite(value.get<double>()) &&
                        value.get<double>() == std::trunc(value.get<double>());
-  return isWhole ? static_cast<int>(std::clamp<double>(value.get<double>(), INT_MIN, INT_MAX)) : fallback;
+  if (isWhole) return static_cast<int>(std::clamp<double>(value.get<double>(), INT_MIN, INT_MAX));
+  return Ignore(key, value, "a whole number", fallback);
 }
 
 float GetFloat(std::string_view key, float fallback) {
   const json& value = Get(key);
-  return value.is_number_float() ? value.get<float>() : fallback;
+  if (!value.is_number()) return Ignore(key, value, "a number", fallback);
+  return static_cast<float>(std::clamp(value.get<double>(), -double{FLT_MAX}, double{FLT_MAX}));
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
   const json& value = Get(key);
-  return value.is_string() ? value.get<std::string>() : std::string(fallback);
+  return value.is_string() ? value.get<std::string>() : Ignore(key, value, "a text", std::string(fallback));
 }
 
 bool HasKey(std::string_view key) { return !Get(key).is_null(); }

@@ -3,14 +3,18 @@
 #include <string>
 #include <string_view>
 
-/// Small values that outlast the run, read from the data folder on first use. A key holds one value; asking for it as
-/// another type gives the fallback. A damaged file is set aside and the store starts empty. Main thread only.
+/// Small values that outlast the run, read from the data folder on first use. A key holds one value: a number, a text
+/// or true or false. A number of the other kind reads as that number where it fits, a whole real as an integer and an
+/// integer as a real; any other value that is not what is asked for gives the fallback, with an error line that names
+/// the key, once for the run. A damaged file is set aside and the store starts empty. Main thread only.
 namespace Platform::Preferences {
 
+/// A whole number of 32 bits; one beyond them is not what is asked for.
 int GetInt(std::string_view key, int fallback = 0);
-/// A count or a balance, which other writers may have stored as a real or beyond the range: `GetInt`, but a whole
-/// number stored as a real reads as that number, and a whole number beyond the range as the nearest one that fits.
+/// A count or a balance, which other writers may have stored beyond the range: `GetInt`, but a whole number beyond the
+/// range reads as the nearest one that fits.
 int GetCount(std::string_view key, int fallback = 0);
+/// A real beyond the range of a float reads as the nearest one that fits.
 float GetFloat(std::string_view key, float fallback = 0.f);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 bool HasKey(std::string_view key);

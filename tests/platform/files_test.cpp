@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -239,7 +240,7 @@ TEST(Preferences, SavedValuesSurviveARestartWithTheirTypes) {
   EXPECT_EQ(Preferences::GetFloat("volume"), 1.f);
   EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
   EXPECT_EQ(Preferences::GetString("имя"), "Такси \"1\"\n");
-  EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
+  EXPECT_THAT(OnDisk(Folders::Data() + "/preferences.json"), testing::HasSubstr(R"("volume": 1.0)"));
   EXPECT_EQ(Preferences::GetString("coins", "none"), "none");
   EXPECT_FALSE(Preferences::HasKey("unsaved"));
 }
@@ -255,7 +256,43 @@ TEST(Preferences, NumbersFromOtherWritersReadAsTheNearestWholeNumberThatFits) {
       {"text", -1},          {"truth", -1},         {"nothing", -1},
   };
   for (const auto& [key, expected] : kCases) EXPECT_EQ(Preferences::GetCount(key, -1), expected) << key;
-  EXPECT_EQ(Preferences::GetInt("real", -1), -1) << "a value of another type";
+  EXPECT_EQ(Preferences::GetInt("negative", -1), -1) << "beyond 32 bits";
+}
+
+TEST(Preferences, ANumberOfTheOtherKindReadsAsThatNumberAndAnyOtherValueIsIgnoredOnceByName) {
+  const std::string path = Folders::Data() + "/preferences.json";
+  Files::Write(path, R"({"silent": 0, "real": 230.0, "seven": 7, "vast": 1e300, "half": 2.5, "text": "230",
+      "truth": true, "negative": -3e9, "name": "Limo", "nothing": null})");
+  LogCapture log;
+  Preferences::Reload();
+  const struct {
+    const char* key;
+    double (*read)(const char* key);
+    double expected;
+    bool isIgnored;
+  } kCases[] = {
+      {"silent", [](const char* key) -> double { return Preferences::GetFloat(key, 1.f); }, 0., false},
+      {"real", [](const char* key) -> double { return Preferences::GetInt(key, -1); }, 230., false},
+      {"seven", [](const char* key) -> double { return Preferences::GetFloat(key, -1.f); }, 7., false},
+      {"vast", [](const char* key) -> double { return Preferences::GetFloat(key); }, FLT_MAX, false},
+      {"nothing", [](const char* key) -> double { return Preferences::GetFloat(key, -1.f); }, -1., false},
+      {"half", [](const char* key) -> double { return Preferences::GetCount(key, -1); }, -1., true},
+      {"text", [](const char* key) -> double { return Preferences::GetCount(key, -1); }, -1., true},
+      {"truth", [](const char* key) -> double { return Preferences::GetCount(key, -1); }, -1., true},
+      {"negative", [](const char* key) -> double { return Preferences::GetInt(key, -1); }, -1., true},
+      {"name", [](const char* key) -> double { return Preferences::GetFloat(key, -1.f); }, -1., true},
+  };
+  for (const int round : {1, 2}) {
+    for (const auto& [key, read, expected, isIgnored] : kCases) {
+      EXPECT_EQ(read(key), expected) << key;
+      EXPECT_EQ(log.TakeError(fmt::format(R"({}: the value of "{}" is )", path, key)), isIgnored && round == 1)
+          << key << ", read " << round << " times";
+    }
+  }
+  EXPECT_EQ(Preferences::GetString("seven", "none"), "none");
+  EXPECT_TRUE(log.TakeError(path + R"(: the value of "seven" is 7, where a text is read; it is ignored)"));
+  EXPECT_EQ(Preferences::GetInt("truth", -1), -1);
+  EXPECT_THAT(log.errors, IsEmpty()) << "once for each key, whoever reads it";
 }
 
 TEST(Preferences, ADamagedFileIsSetAsideAndTheStoreWorksOn) {

@@ -33,6 +33,8 @@ struct Store {
 constexpr std::size_t kLongestText = 4096;
 /// Of what is kept from a file that could not be saved back whole: the rest of the bound is for what the run adds.
 constexpr std::size_t kMostBytesKept = Files::kStoredFileLimit / 2;
+/// Of the keys whose values are dropped as lists or records, those named in the log one by one.
+constexpr int kMostNamedKeys = 8;
 /// As the store is saved: the braces and the last line's end, and with each entry its indent, the colon and space
 /// after its key, and the comma and line's end after its value.
 constexpr std::size_t kBytesAroundEntries = 3;
@@ -40,9 +42,29 @@ constexpr std::size_t kBytesAroundEntry = 6;
 
 std::string Saved(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-/// Drops what only a stranger could have stored: over-long keys and texts, and then, when what is left could not be
-/// saved whole, the largest entries until it can be with room to spare, so that the next save is never larger than
-/// what is read. Whatever the game saved is read whole. One error line names the file and the count.
+/// Drops the lists and records, which the store never holds, and only them. An error line names each, up to a few.
+void DropTheStructured(json& values, const std::string& path) {
+  int dropped = 0;
+  for (auto entry = values.begin(); entry != values.end();) {
+    if (!entry->is_structured()) {
+      ++entry;
+      continue;
+    }
+    if (++dropped <= kMostNamedKeys) {
+      Log::Error("{}: the value of {} is a list or a record, which the store never holds; it is dropped", path,
+                 Saved(entry.key()));
+    }
+    entry = values.erase(entry);
+  }
+  if (dropped > kMostNamedKeys) {
+    Log::Error("{}: {} more values are lists or records; they are dropped", path, dropped - kMostNamedKeys);
+  }
+}
+
+/// Drops what only a stranger could have stored: over-long keys and texts, lists and records, and then, when what is
+/// left could not be saved whole, the largest entries until it can be with room to spare, so that the next save is
+/// never larger than what is read. Whatever the game saved is read whole. One error line names the file and the count
+/// of those dropped for their size.
 void DropTheOutsized(json& values, const std::string& path) {
   std::size_t dropped = 0;
   for (auto entry = values.begin(); entry != values.end();) {
@@ -50,6 +72,7 @@ void DropTheOutsized(json& values, const std::string& path) {
                         (entry->is_string() && entry->get_ref<const std::string&>().size() > kLongestText);
     entry = isLong ? (++dropped, values.erase(entry)) : std::next(entry);
   }
+  DropTheStructured(values, path);
   std::vector<std::pair<std::size_t, std::string>> sizes;
   std::size_t saved = kBytesAroundEntries;
   for (const auto& [key, value] : values.items()) {
@@ -71,8 +94,7 @@ Store Load() {
   const std::optional<std::string> text = Files::ReadStored(store.path);
   if (!text) return store;
   json values = Json::TryParse(*text);
-  const auto isPlain = [](const json& value) { return value.is_primitive(); };
-  if (values.is_object() && std::all_of(values.begin(), values.end(), isPlain)) {
+  if (values.is_object()) {
     DropTheOutsized(values, store.path);
     store.values = std::move(values);
   } else {

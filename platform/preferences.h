@@ -6,7 +6,9 @@
 /// Small values that outlast the run, read from the data folder on first use. A key holds one value: a number, a text
 /// or true or false. A number of the other kind reads as that number where it fits, a whole real as an integer and an
 /// integer as a real; any other value that is not what is asked for gives the fallback, with an error line that names
-/// the key, once for the run. A damaged file is set aside and the store starts empty. Main thread only.
+/// the key, once for the run. A list or a record, which the store never holds, is dropped when the file is read, with
+/// an error line that names its key and the file, and the rest is kept. A file that is not a record of values at all is
+/// damaged: it is set aside and the store starts empty. Main thread only.
 namespace Platform::Preferences {
 
 /// A whole number of 32 bits; one beyond them is not what is asked for.

@@ -295,9 +295,45 @@ TEST(Preferences, ANumberOfTheOtherKindReadsAsThatNumberAndAnyOtherValueIsIgnore
   EXPECT_THAT(log.errors, IsEmpty()) << "once for each key, whoever reads it";
 }
 
+TEST(Preferences, AListOrARecordIsDroppedAloneByNameAndTheRestIsKept) {
+  const std::string path = Folders::Data() + "/preferences.json";
+  Files::Write(path, R"({"CoinsAmount": [230], "GraphicsQuality": {}, "deep": [[5]], "TutorialMissionIsCompleted": 1,
+      "volume": 0.5, "name": "Limo"})");
+  LogCapture log;
+  Preferences::Reload();
+  for (const char* key : {"CoinsAmount", "GraphicsQuality", "deep"}) {
+    EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    EXPECT_TRUE(log.TakeError(fmt::format(R"({}: the value of "{}" is a list or a record)", path, key))) << key;
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_THAT(DamagedCopiesOf(path), IsEmpty());
+  const auto isKept = [] {
+    return Preferences::GetInt("TutorialMissionIsCompleted") == 1 && Preferences::GetFloat("volume") == 0.5f &&
+           Preferences::GetString("name") == "Limo";
+  };
+  EXPECT_TRUE(isKept());
+
+  Preferences::SetInt("CoinsAmount", 231);
+  Preferences::Save();
+  Files::Flush();
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("CoinsAmount"), 231);
+  EXPECT_TRUE(isKept());
+  EXPECT_THAT(log.errors, IsEmpty()) << "once saved, the file is the game's own";
+
+  // However many there are, a few lines name them.
+  std::string many = "{";
+  for (int key = 0; key < 20; ++key) many += fmt::format(R"("k{}": [], )", key);
+  Files::Write(path, many + R"("CoinsAmount": 5})");
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("CoinsAmount"), 5);
+  EXPECT_EQ(log.errors.size(), 9u);
+  EXPECT_TRUE(log.TakeError(path + ": 12 more values are lists or records"));
+}
+
 TEST(Preferences, ADamagedFileIsSetAsideAndTheStoreWorksOn) {
   const std::string path = Folders::Data() + "/preferences.json";
-  for (const std::string damage : {"", "{\"coins\": 5", "[1]", "\xff\xfe", "{\"coins\": [[5]]}"}) {
+  for (const std::string damage : {"", "{\"coins\": 5", "[1]", "\xff\xfe"}) {
     LogCapture log;
     Files::Write(path, damage);
     Preferences::Reload();

@@ -151,8 +151,8 @@ void FillPreferencesWithRecords(Player::Setup&) {
   Platform::Preferences::Reload();
 }
 
-void StartsAfreshAtOnce(Player& child) {
-  child.ExpectError(PreferencesPath() + " is damaged and has been set aside");
+void DropsTheRecordsAtOnce(Player& child) {
+  child.ExpectError(PreferencesPath() + R"(: the value of "x" is a list or a record)");
   MenuComesUpAtOnce(child);
   child.Shot("records-in-preferences");
 }
@@ -256,7 +256,7 @@ const Scenario outsideFiles(
      {.play = DrivesAgain},
      {.prepare = SwellPreferences, .play = PlaysWithFreshPreferences},
      {.play = PlaysOnAtTheNextStart},
-     {.prepare = FillPreferencesWithRecords, .play = StartsAfreshAtOnce},
+     {.prepare = FillPreferencesWithRecords, .play = DropsTheRecordsAtOnce},
      {.play = StartsCleanly},
      {.prepare = FillCarsWithRecords, .play = DrivesAtOnceWithTheFirstCars},
      {.play = DrivesAgain},

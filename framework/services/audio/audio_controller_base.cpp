@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/math/scalar.h"
 #include "framework/core/events/ads_interop.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/settings/lumo_settings.h"
@@ -22,7 +23,8 @@ void OnSceneLoadProgressChange(float percent);
 
 struct Controller {
   Controller() {
-    const float volume = Platform::Preferences::GetFloat(AudioControllerBase::main_volume_settings_pref, 1.f);
+    // Whoever wrote the file, the master volume is between silence and full.
+    const float volume = Clamp01(Platform::Preferences::GetFloat(AudioControllerBase::main_volume_settings_pref, 1.f));
     AudioListener::SetVolume(volume);
     AudioListener::SetPaused(false);
     ADS::AdsInterop::SetMuteSounds(volume < kInaudibleVolume);

@@ -29,7 +29,8 @@ AudioStreamContainer::AudioStreamContainer(AudioGroupSettings settings, std::str
       _soloPlaying(settings.isSoloGroup) {}
 
 float AudioStreamContainer::SavedVolume() const {
-  return Platform::Preferences::GetFloat(PreferenceKey(settings_volume_pref), 1.f);
+  // Whoever wrote the file, a setting is between silence and full.
+  return Clamp01(Platform::Preferences::GetFloat(PreferenceKey(settings_volume_pref), 1.f));
 }
 
 bool AudioStreamContainer::IsSavedMuted() const {

@@ -32,7 +32,8 @@ class AudioStreamContainer final : public Object {
 
   void Mute(bool param, bool save_prefs);
   bool IsMuted() const { return _mute; }
-  /// The player's setting, as saved: a volume or mute that is not saved, such as a cut-scene's silence, leaves these.
+  /// The player's setting, as saved, from 0 to 1: a volume or mute that is not saved, such as a cut-scene's silence,
+  /// leaves these.
   float SavedVolume() const;
   bool IsSavedMuted() const;
   bool IsMusicLike() const { return group_settings.isMusicLike; }

@@ -274,6 +274,21 @@ TEST_F(Hearing, VolumesAndLanguageSurviveARestart) {
   EXPECT_FALSE(Vibration::IsEnabled());
 }
 
+TEST_F(Hearing, VolumesReadFromTheFileAreHeldBetweenSilenceAndFull) {
+  Platform::Files::Write(Platform::Folders::Data() + "/preferences.json",
+                         R"({"LumoMainVolume": -5, "lumogroupvolumeFX": 0, "lumogroupvolumeVOICE": 3.5,
+                             "lumogroupvolumeMUSIC": -5.0})");
+  Platform::Preferences::Reload();
+  Boot();
+  EXPECT_EQ(Sounds::GetVolume(), 0.f);
+  EXPECT_TRUE(Lumo::ADS::AdsInterop::MuteSounds());
+  const float kVolumes[] = {0.f, 1.f, 0.f};
+  for (int group = 0; group < 3; ++group) {
+    EXPECT_EQ(Sounds::GetGroup(group).Volume(), kVolumes[group]) << group;
+    EXPECT_EQ(Sounds::GetGroup(group).SavedVolume(), kVolumes[group]) << group;
+  }
+}
+
 TEST_F(Hearing, AToggleShowsTheOffSideOfItsSettingAndWritesOnlyWhatThePlayerChanges) {
   using Type = AudioToggle::Toggles;
   const auto add = [](Type type) -> Toggle& {

@@ -39,6 +39,29 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, FirstQuality,
                                          QualityCase{8192, 0, 0}),
                          [](const auto& test) { return std::to_string(test.param.megabytes); });
 
+struct StoredVolumeCase {
+  const char* name;
+  void (*store)();
+};
+
+class SilentStoredVolume : public testing::TestWithParam<StoredVolumeCase> {};
+
+TEST_P(SilentStoredVolume, IsShownAsNothing) {
+  GetParam().store();
+  Player child({});
+  ArriveAt(child, "MainMenu");
+  child.Tap("Settings");
+  child.Wait(0.5f);
+  EXPECT_EQ(Player::Find("VolumeRow/Value")->Get<Text>()->GetText(), "0%");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, SilentStoredVolume,
+    testing::Values(StoredVolumeCase{"BelowSilence",
+                                     [] { Platform::Preferences::SetFloat("lumogroupvolumeFX", -5.f); }},
+                    StoredVolumeCase{"WholeZero", [] { Platform::Preferences::SetInt("lumogroupvolumeFX", 0); }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 class MainMenu : public testing::Test {
  protected:
   MainMenu() { ArriveAt(child, "MainMenu"); }

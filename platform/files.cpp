@@ -60,7 +60,8 @@ class Descriptor {
 
 /// What reading a whole file came to.
 struct Reading {
-  enum class Outcome { Read, Missing, Unreadable, NoPlainFile, TooLarge };
+  /// `Failing` is an error of the disk's own, as at a bad spot on it, which stays where it is.
+  enum class Outcome { Read, Missing, Unreadable, Failing, NoPlainFile, TooLarge };
 
   Outcome outcome;
   std::string bytes;
@@ -69,7 +70,8 @@ struct Reading {
 };
 
 /// Why `open` may refuse a file that it could open later: a lack of permission, which may be given back, or of what
-/// the system had to spare. Anything else, such as a socket or a link that leads round to itself, never opens.
+/// the system had to spare. Anything else, such as a socket or a link that leads round to itself, never opens. An error
+/// of the disk is neither.
 bool MayOpenLater(int reason) {
   switch (reason) {
     case EACCES:
@@ -78,7 +80,6 @@ bool MayOpenLater(int reason) {
     case EAGAIN:
     case EBUSY:
     case ETXTBSY:
-    case EIO:
     case EMFILE:
     case ENFILE:
     case ENOMEM: return true;
@@ -88,21 +89,23 @@ bool MayOpenLater(int reason) {
 
 Reading ReadWhole(const std::string& path, std::size_t limit) {
   using enum Reading::Outcome;
+  const auto failed = [](int reason) { return Reading{reason == EIO ? Failing : Unreadable, {}, reason}; };
   const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen()) {
     const int reason = errno;
     if (reason == ENOENT || reason == ENOTDIR) return {Missing, {}, reason};
+    if (reason == EIO) return failed(reason);
     return {MayOpenLater(reason) ? Unreadable : NoPlainFile, {}, reason};
   }
   struct stat facts;
-  if (fstat(file.Number(), &facts) != 0) return {Unreadable, {}, errno};
+  if (fstat(file.Number(), &facts) != 0) return failed(errno);
   if (!S_ISREG(facts.st_mode)) return {NoPlainFile};
   if (static_cast<std::uintmax_t>(facts.st_size) > limit) return {TooLarge};
   Reading reading = {Read, std::string(facts.st_size, '\0')};
   for (std::size_t done = 0; done < reading.bytes.size();) {
     const ssize_t count =
         TEMP_FAILURE_RETRY(read(file.Number(), reading.bytes.data() + done, reading.bytes.size() - done));
-    if (count < 0) return {Unreadable, {}, errno};
+    if (count < 0) return failed(errno);
     // It was cut short while being read.
     if (count == 0) reading.bytes.resize(done);
     done += count;
@@ -325,6 +328,8 @@ std::optional<std::string> ReadStored(const std::string& path, std::size_t limit
   using enum Reading::Outcome;
   if (const auto bytes = BackgroundWriter::Get().Unwritten(path)) return *bytes;
   Reading reading = ReadWhole(path, limit);
+  // Once more, for an error that passes. One that stays is a spot on the disk that a fresh file would not lie on.
+  if (reading.outcome == Failing) reading = ReadWhole(path, limit);
   switch (reading.outcome) {
     case Read: UnreadableFiles::Get().Remove(path); return std::move(reading.bytes);
     case Missing: UnreadableFiles::Get().Remove(path); break;
@@ -332,6 +337,12 @@ std::optional<std::string> ReadStored(const std::string& path, std::size_t limit
       Log::Error("{} cannot be read: {}; it is kept as it is, and no save replaces it", path,
                  std::generic_category().message(reading.error));
       UnreadableFiles::Get().Add(path, reading.error);
+      break;
+    case Failing:
+      Log::Error("{} cannot be read: {}, nor when it is tried again", path,
+                 std::generic_category().message(reading.error));
+      UnreadableFiles::Get().Remove(path);
+      SetAside(path);
       break;
     case NoPlainFile:
       if (reading.error == 0) {

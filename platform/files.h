@@ -20,8 +20,9 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
 /// Reads a file that the game stored. None when it is missing, and also, with an error that names it, when it cannot
 /// be read for now, as for lack of permission (it stays where it is, as it may be whole, and `Save` leaves it so until
-/// a read succeeds), or holds more than `limit` bytes or is no plain file, or none that can ever be opened, such as a
-/// socket or a link that leads round to itself (it is set aside, so that the next save can replace it).
+/// a read succeeds), or when it is read with an error of the disk, such as a bad spot, once and again, or holds more
+/// than `limit` bytes or is no plain file, or none that can ever be opened, such as a socket or a link that leads round
+/// to itself (it is set aside with its bytes, so that the next save writes a fresh file in its place).
 std::optional<std::string> ReadStored(const std::string& path, std::size_t limit = kStoredFileLimit);
 /// The names of the files and folders directly in `folder`, sorted; empty when there is no such folder.
 std::vector<std::string> List(const std::string& folder);

@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ int EndWithoutAssets() {
 }  // namespace
 
 int main() try {
+  // Else the first file or connection opened would take a closed one's number, and what is written to standard
+  // output or error would go into it.
+  Platform::Process::OpenClosedStandardStreams();
   if (!Platform::Folders::HasAssets()) return EndWithoutAssets();
   Platform::Device() = Platform::DeviceProfile::OfThisMachine();
   Application application({.seed = std::random_device()()});

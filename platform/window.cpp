@@ -8,6 +8,7 @@
 
 #include "platform/device.h"
 #include "platform/input_translator.h"
+#include "platform/process.h"
 
 namespace Platform {
 namespace {
@@ -20,12 +21,14 @@ constexpr PixelSize smallestWindow = {480, 320};
 class Video {
  public:
   explicit Video(bool offscreen) {
+    // SDL's handlers would post a quit, which a run that hangs in its quit never ends on; ours end it then as well.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
       // Left to itself, SDL would settle for a window that nobody can see.
       SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+      Process::NoteEndRequests();
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -120,6 +123,7 @@ std::vector<Event> Window::PollEvents(float waitSeconds) {
     SDL_GetWindowSize(_state->window.get(), &surface.units.width, &surface.units.height);
     _state->input.Translate(event, surface, events);
   }
+  if (Process::TakeEndRequest()) events.emplace_back(QuitEvent{});
   return events;
 }
 

@@ -34,7 +34,8 @@ class Window {
   /// The default framebuffer's size.
   PixelSize Size() const;
 
-  /// What has happened since the last call. With nothing to report, waits up to `waitSeconds` for something.
+  /// What has happened since the last call. With nothing to report, waits up to `waitSeconds` for something. A window
+  /// on a display gives a quit for SIGTERM and SIGINT as well.
   std::vector<Event> PollEvents(float waitSeconds = 0.f);
   /// Shows what has been drawn, in step with the display where it can.
   void Present();

@@ -58,7 +58,7 @@ bool IsBox(Display* display, Window window, const std::string& title) {
 
 }  // namespace
 
-Program::Program(const std::vector<std::string>& command, Internet internet) {
+Program::Program(const std::vector<std::string>& command, Internet internet, const std::vector<int>& closed) {
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
@@ -69,6 +69,7 @@ Program::Program(const std::vector<std::string>& command, Internet internet) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(ends[1], STDOUT_FILENO);
     dup2(ends[1], STDERR_FILENO);
+    for (const int descriptor : closed) close(descriptor);
     if (internet == Internet::Allowed || ForbidInternet()) execvp(arguments[0], arguments.data());
     _exit(127);
   }
@@ -77,13 +78,13 @@ Program::Program(const std::vector<std::string>& command, Internet internet) {
 }
 
 Program::~Program() {
-  if (_process == 0) return;
+  if (HasEnded()) return;
   Signal(SIGKILL);
   Wait();
 }
 
 void Program::Signal(int signal) const {
-  if (_process != 0) kill(_process, signal);
+  if (!_status) kill(_process, signal);
 }
 
 std::string Program::ReadLine() {
@@ -93,9 +94,26 @@ std::string Program::ReadLine() {
 }
 
 int Program::Wait() {
+  Reap(0);
+  return *_status;
+}
+
+std::optional<int> Program::WaitFor(std::chrono::milliseconds time) {
+  constexpr auto kLook = std::chrono::milliseconds(20);
+  for (const auto end = std::chrono::steady_clock::now() + time; !HasEnded() && std::chrono::steady_clock::now() < end;)
+    std::this_thread::sleep_for(kLook);
+  return _status;
+}
+
+bool Program::HasEnded() {
+  Reap(WNOHANG);
+  return _status.has_value();
+}
+
+void Program::Reap(int options) {
   int status = 0;
-  waitpid(std::exchange(_process, 0), &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  if (_status || waitpid(_process, &status, options) != _process) return;
+  _status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 Desktop::Desktop()
@@ -110,6 +128,7 @@ Desktop::Desktop()
 }
 
 Desktop::~Desktop() {
+  _server.Signal(SIGCONT);
   _server.Signal(SIGTERM);
   _server.Wait();
 }
@@ -138,11 +157,24 @@ Desktop::WindowId Desktop::WaitForBox(const std::string& title) const {
   throw std::runtime_error("No message box \"" + title + "\" showed");
 }
 
+std::optional<Desktop::WindowId> Desktop::WaitForWindowOf(Program& program) const {
+  constexpr auto kLook = std::chrono::milliseconds(100);
+  for (;;) {
+    const std::string found =
+        Program({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(program.Id())}).ReadLine();
+    if (!found.empty()) return std::stoul(found);
+    if (program.HasEnded()) return std::nullopt;
+    std::this_thread::sleep_for(kLook);
+  }
+}
+
 void Desktop::Click(WindowId window, int x, int y) const {
   Program(
       {"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"})
       .Wait();
 }
+
+void Desktop::Freeze() const { _server.Signal(SIGSTOP); }
 
 void Desktop::Close(WindowId window) const {
   const DisplayConnection display(XOpenDisplay(nullptr), XCloseDisplay);

@@ -2,8 +2,10 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,14 @@ class Program {
     Forbidden,
   };
 
-  explicit Program(const std::vector<std::string>& command, Internet internet = Internet::Allowed);
+  /// Any of `closed`, among standard input, output and error, is closed in the program.
+  explicit Program(const std::vector<std::string>& command, Internet internet = Internet::Allowed,
+                   const std::vector<int>& closed = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  pid_t Id() const { return _process; }
   void Signal(int signal) const;
   /// Without its line break; empty once there is no more.
   std::string ReadLine();
@@ -28,9 +33,16 @@ class Program {
   bool IsAtEnd() const { return std::feof(_output.get()) != 0; }
   /// The exit status, or the negative of the signal that ended it.
   int Wait();
+  /// `Wait` for at most `time`: none when it still runs then.
+  std::optional<int> WaitFor(std::chrono::milliseconds time);
+  bool HasEnded();
 
  private:
+  /// Takes in how it ended, when it has; `options` are those of `waitpid`.
+  void Reap(int options);
+
   pid_t _process = 0;
+  std::optional<int> _status;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> _output{nullptr, std::fclose};
 };
 
@@ -46,10 +58,14 @@ class Desktop {
   /// A message box of that title. `WaitForWindow` cannot read a box's title, which is set in UTF-8 alone. Throws when
   /// none shows within half a minute.
   WindowId WaitForBox(const std::string& title) const;
+  /// The first window that `program` shows; none when it ends first.
+  std::optional<WindowId> WaitForWindowOf(Program& program) const;
   /// Counted from the window's top left.
   void Click(WindowId window, int x, int y) const;
   /// As the button in a title bar does.
   void Close(WindowId window) const;
+  /// Stops the display server, as one that has stopped answering, until this ends.
+  void Freeze() const;
 
  private:
   Program _server;

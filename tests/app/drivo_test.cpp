@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +14,11 @@
 #include "tests/app/desktop.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Far longer than the game takes to do what it should, so that only a hang runs out of it.
+constexpr auto kLongEnough = 30s;
 
 class Drivo : public testing::Test {
  protected:
@@ -56,6 +63,34 @@ TEST_F(Drivo, EndsWellOnSigtermAndNeedsNoSoundDevice) {
   desktop.WaitForWindow("Drivo");
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0);
+}
+
+TEST_F(Drivo, EndsOnSigtermEvenWhenItsQuitCannotFinish) {
+  const Desktop desktop;
+  Program game(Command());
+  ASSERT_TRUE(desktop.WaitForWindowOf(game));
+  // Everything that the game asks of the display from now on waits for ever.
+  desktop.Freeze();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.WaitFor(kLongEnough), -SIGTERM);
+}
+
+TEST_F(Drivo, PlaysAndEndsWellWithClosedStandardDescriptors) {
+  const Desktop desktop;
+  const std::string saved = Platform::Folders::Data() + "/drivo/preferences.json";
+  const struct {
+    std::vector<int> closed;
+    int signal;
+  } cases[] = {{{2}, SIGTERM}, {{1, 2}, SIGINT}, {{1, 2}, SIGTERM}, {{0, 1, 2}, SIGTERM}};
+  for (const auto& [closed, signal] : cases) {
+    SCOPED_TRACE(fmt::format("{} closed, {}", testing::PrintToString(closed), sigabbrev_np(signal)));
+    std::filesystem::remove(saved);
+    Program game(Command(), Program::Internet::Allowed, closed);
+    EXPECT_TRUE(desktop.WaitForWindowOf(game));
+    game.Signal(signal);
+    EXPECT_EQ(game.WaitFor(kLongEnough), 0);
+    EXPECT_TRUE(std::filesystem::exists(saved)) << "what the quit saves";
+  }
 }
 
 TEST_F(Drivo, WithNoDisplayItSaysSoInOneLine) {

@@ -39,6 +39,10 @@ int main() try {
   Content::Install({});
   application.Run();
   return EXIT_SUCCESS;
+} catch (const Application::HomeInUse& inUse) {
+  // A child who starts the game again wants the game that is already there, which is no failure.
+  Log::Info("{}", inUse.what());
+  return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   Log::Error("{}", error.what());
   return EXIT_FAILURE;

@@ -17,10 +17,12 @@
 #include "engine/time/frame_pacer.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/hardware.h"
 #include "platform/log.h"
 #include "platform/memory.h"
 #include "platform/preferences.h"
+#include "platform/process.h"
 #include "platform/sound_output.h"
 #include "platform/window.h"
 
@@ -68,11 +70,22 @@ void Application::Start() {
   RunHooks(HookPhase::AfterFirstScene);
 }
 
+void Application::ClaimHome() {
+  const std::optional<pid_t> other = Platform::Folders::ClaimData();
+  if (!other) return;
+  Platform::Process::AskToShow(*other);
+  throw HomeInUse(
+      fmt::format("Another copy of the game plays on {}{}; it is asked to come to the front, and this one ends",
+                  Platform::Folders::Data(), *other > 0 ? fmt::format(" (process {})", *other) : ""));
+}
+
 void Application::Quit() { isQuitting = true; }
 
 bool Application::IsQuitting() { return isQuitting; }
 
 Application::Application(const Setup& setup) : _devices(std::make_unique<Devices>()) {
+  // Before any window shows, since a copy that may not play has none to show.
+  ClaimHome();
   Platform::ReturnLargeBlocksWhenFreed();
   Platform::PixelSize size = setup.size;
   if (setup.display != Display::None) {

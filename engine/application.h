@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/events.h"
 
@@ -23,6 +24,15 @@ class Application {
   /// Runs the hooks around the load of the first registered scene.
   static void Start();
 
+  /// Another copy of the game plays on the same data folder. `what()` is the line to log.
+  class HomeInUse : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  /// Keeps the data folder for this process, so that no second copy of the game plays on the same progress. When
+  /// another process holds it, asks that one to come to the front and throws `HomeInUse`. The constructor claims it;
+  /// a tool that writes into the home before that claims it first.
+  static void ClaimHome();
+
   /// Ends the run after this frame.
   static void Quit();
   static bool IsQuitting();
@@ -35,7 +45,8 @@ class Application {
     std::uint64_t seed = 0;
   };
 
-  /// Throws `std::runtime_error`, with one line for the player, when the display cannot be had.
+  /// Throws `HomeInUse` when another copy plays on the data folder, and `std::runtime_error`, with one line for the
+  /// player, when the display cannot be had.
   explicit Application(const Setup& setup);
   /// Tells the components that the application quits, destroys them, and waits for what they saved.
   ~Application();

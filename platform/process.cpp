@@ -12,12 +12,14 @@
 namespace Platform::Process {
 namespace {
 
+constexpr int kShowSignal = SIGUSR1;
 /// From the first request to end: enough to save and close, however slowly, and short of what the system or a person
 /// waits before killing the process.
 constexpr std::time_t kSecondsToEnd = 4;
 
 // Written by the handlers, which may touch nothing else.
 std::atomic<bool> endRequested = false;
+std::atomic<bool> showRequested = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 /// Sends SIGTERM once it runs out.
@@ -33,6 +35,8 @@ void NoteEnd(int) {
   timer_settime(endDeadline, 0, &deadline, nullptr);
   errno = savedError;
 }
+
+void NoteShow(int) { showRequested = true; }
 
 void Catch(int signal, void (*handler)(int)) {
   struct sigaction action = {};
@@ -65,5 +69,13 @@ void NoteEndRequests() {
 }
 
 bool TakeEndRequest() { return endRequested.exchange(false); }
+
+void NoteShowRequests() { Catch(kShowSignal, NoteShow); }
+
+bool TakeShowRequest() { return showRequested.exchange(false); }
+
+void AskToShow(pid_t process) {
+  if (process > 0) kill(process, kShowSignal);
+}
 
 }  // namespace Platform::Process

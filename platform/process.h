@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 /// How this process stands with the system: its standard descriptors, and what other processes ask of it by signals.
 /// A signal is only noted when it comes; the main loop acts on the note.
 namespace Platform::Process {
@@ -14,5 +16,14 @@ void OpenClosedStandardStreams();
 void NoteEndRequests();
 /// Whether SIGTERM or SIGINT has come since the last call.
 bool TakeEndRequest();
+
+/// From now on the signal of `AskToShow` is noted rather than ending the process. Call it before anything lets other
+/// processes find this one to ask.
+void NoteShowRequests();
+/// Whether another process has asked this one to show itself since the last call.
+bool TakeShowRequest();
+/// Asks `process`, which has called `NoteShowRequests`, to bring its window to the front. Nothing for 0, a process
+/// that could not be named.
+void AskToShow(pid_t process);
 
 }  // namespace Platform::Process

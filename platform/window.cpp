@@ -123,8 +123,14 @@ std::vector<Event> Window::PollEvents(float waitSeconds) {
     SDL_GetWindowSize(_state->window.get(), &surface.units.width, &surface.units.height);
     _state->input.Translate(event, surface, events);
   }
+  if (Process::TakeShowRequest()) Show();
   if (Process::TakeEndRequest()) events.emplace_back(QuitEvent{});
   return events;
+}
+
+void Window::Show() {
+  if (SDL_GetWindowFlags(_state->window.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(_state->window.get());
+  SDL_RaiseWindow(_state->window.get());
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_state->window.get()); }

@@ -34,8 +34,9 @@ class Window {
   /// The default framebuffer's size.
   PixelSize Size() const;
 
-  /// What has happened since the last call. With nothing to report, waits up to `waitSeconds` for something. A window
-  /// on a display gives a quit for SIGTERM and SIGINT as well.
+  /// What has happened since the last call. With nothing to report, waits up to `waitSeconds` for something. Shows the
+  /// window when another process has asked it to (`Process::AskToShow`). A window on a display gives a quit for SIGTERM
+  /// and SIGINT as well.
   std::vector<Event> PollEvents(float waitSeconds = 0.f);
   /// Shows what has been drawn, in step with the display where it can.
   void Present();
@@ -46,6 +47,9 @@ class Window {
   void SetTextInput(bool on);
 
  private:
+  /// Brings it to the front, and back from the task bar.
+  void Show();
+
   struct State;
   std::unique_ptr<State> _state;
 };

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -166,6 +168,20 @@ std::optional<Desktop::WindowId> Desktop::WaitForWindowOf(Program& program) cons
     if (program.HasEnded()) return std::nullopt;
     std::this_thread::sleep_for(kLook);
   }
+}
+
+bool Desktop::IsAbove(WindowId upper, WindowId lower) const {
+  const DisplayConnection display(XOpenDisplay(nullptr), XCloseDisplay);
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count);
+  const std::unique_ptr<Window, decltype(&XFree)> held(children, XFree);
+  // From the bottom up.
+  const std::span<const Window> stack(children, count);
+  const auto top = std::ranges::find(stack, upper);
+  return top != stack.end() && top > std::ranges::find(stack, lower);
 }
 
 void Desktop::Click(WindowId window, int x, int y) const {

@@ -60,6 +60,8 @@ class Desktop {
   WindowId WaitForBox(const std::string& title) const;
   /// The first window that `program` shows; none when it ends first.
   std::optional<WindowId> WaitForWindowOf(Program& program) const;
+  /// Whether `upper` covers `lower` where they meet.
+  bool IsAbove(WindowId upper, WindowId lower) const;
   /// Counted from the window's top left.
   void Click(WindowId window, int x, int y) const;
   /// As the button in a title bar does.

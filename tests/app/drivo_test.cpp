@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/application.h"
 #include "engine/input/input.h"
@@ -16,9 +17,17 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 /// Far longer than the game takes to do what it should, so that only a hang runs out of it.
 constexpr auto kLongEnough = 30s;
+
+/// Until `condition` holds, for up to `kLongEnough`; whether it did.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + kLongEnough;
+  while (!condition() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
+  return condition();
+}
 
 class Drivo : public testing::Test {
  protected:
@@ -90,6 +99,34 @@ TEST_F(Drivo, PlaysAndEndsWellWithClosedStandardDescriptors) {
     game.Signal(signal);
     EXPECT_EQ(game.WaitFor(kLongEnough), 0);
     EXPECT_TRUE(std::filesystem::exists(saved)) << "what the quit saves";
+  }
+}
+
+TEST_F(Drivo, ASecondCopyOnTheSameHomeBringsTheFirstToTheFrontAndEnds) {
+  const Desktop desktop;
+  Program first(Command());
+  const std::optional<Desktop::WindowId> firstWindow = desktop.WaitForWindowOf(first);
+  ASSERT_TRUE(firstWindow);
+  // One on a home of its own plays beside it, and covers it.
+  setenv("XDG_DATA_HOME", (Platform::Folders::Cache() + "/other").c_str(), 1);
+  Program other(Command());
+  const std::optional<Desktop::WindowId> otherWindow = desktop.WaitForWindowOf(other);
+  ASSERT_TRUE(otherWindow);
+  ASSERT_TRUE(desktop.IsAbove(*otherWindow, *firstWindow));
+
+  setenv("XDG_DATA_HOME", Platform::Folders::Data().c_str(), 1);
+  Program second(Command());
+  ASSERT_EQ(second.WaitFor(kLongEnough), 0);
+  std::vector<std::string> said;
+  while (!second.IsAtEnd()) said.push_back(second.ReadLine());
+  EXPECT_THAT(said, testing::Contains(HasSubstr(fmt::format("Another copy of the game plays on {}/drivo (process {})",
+                                                            Platform::Folders::Data(), first.Id()))));
+  EXPECT_TRUE(Eventually([&] { return desktop.IsAbove(*firstWindow, *otherWindow); }));
+
+  for (Program* game : {&first, &other}) {
+    EXPECT_FALSE(game->HasEnded());
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/application.h"
 #include "engine/render/graphics.h"
 #include "engine/time/time.h"
 #include "platform/calendar.h"
@@ -71,6 +72,8 @@ void KeepFrames(Player& child, int index, const Scenario::Options& options) {
 
 void PlayHere(const Run& run, int index, const Scenario::Options& options) {
   Platform::Folders::SetHome(options.home);
+  // Before the preparation writes into the home, which another run may be playing on.
+  Application::ClaimHome();
   Platform::Preferences::Reload();
   Platform::Calendar::SetClock(
       [index] { return kFirstStart + hours(index) + floor<milliseconds>(duration<double>(Time::PreciseRealNow())); });

@@ -64,6 +64,7 @@ void CarController::SetCurrentDriveMode(DriveMode mode) {
     roadConstantValue = HighwayController::instance->highwayPlayerStartPositionTransform->Position().x;
   } else {
     UpdateRoadConstantValue();
+    // One watch is enough: a second would look at the same tiles and find each one already taken.
     _tileWatch.Stop();
     _tileWatch = StartRoutine(NavigationPositionUpdate());
   }

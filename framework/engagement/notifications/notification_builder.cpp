@@ -49,6 +49,7 @@ void NotificationBuilder::Build(Setup& setup) {
   notification.title = text->title;
   notification.message = text->message;
   notification.TargetTime(TomorrowAt(std::chrono::minutes(setup.info.targetTime)));
+  // Marked only once the device has it, so that one held back for want of a text or by the device is tried again.
   if (notification.Build() && repeats) Platform::Preferences::SetString(scheduledKey, "1");
 }
 

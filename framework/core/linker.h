@@ -11,7 +11,8 @@
 #include "framework/core/scenes/fade/service_fade.h"
 #include "framework/core/settings/lumo_settings.h"
 
-/// Second names under which scenes may ask for the core's components.
+/// Second names under which scenes may ask for the core's components. Each names the component itself: an empty class
+/// of its own would behave the same, and our scenes, built in code, never need to tell the two names apart.
 namespace Lumo::Linker {
 
 using Lumo::Alignment;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -9,24 +10,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace Platform {
 namespace {
-
-int ProcessorMegahertz() {
-  std::ifstream facts("/proc/cpuinfo");
-  int megahertz = 0;
-  for (std::string line; megahertz == 0 && std::getline(facts, line);)
-    std::sscanf(line.c_str(), "cpu MHz : %d", &megahertz);
-  return megahertz;
-}
-
-/// Only some drivers say.
-int GraphicsMemoryMegabytes() {
-  std::int64_t bytes = 0;
-  std::ifstream("/sys/class/drm/card0/device/mem_info_vram_total") >> bytes;
-  return static_cast<int>(bytes >> 20);
-}
 
 /// In clock ticks since the system started: the 22nd field of the process's status line, whose second, the command's
 /// name in brackets, may itself hold spaces and brackets.
@@ -47,6 +34,24 @@ std::optional<long long> StartTicks() {
 
 }  // namespace
 
+int ProcessorMegahertzIn(std::istream& processors) {
+  int megahertz = 0;
+  for (std::string line; megahertz == 0 && std::getline(processors, line);) {
+    int start = -1;
+    std::sscanf(line.c_str(), "cpu MHz : %n", &start);
+    // The whole megahertz before the fraction, bounded as they are read.
+    if (start >= 0) std::from_chars(line.data() + start, line.data() + line.size(), megahertz);
+  }
+  return megahertz;
+}
+
+int MegabytesIn(std::istream& bytes) {
+  std::int64_t count = 0;
+  if (!(bytes >> count) || count < 0) return 0;
+  const std::int64_t megabytes = count >> 20;
+  return std::in_range<int>(megabytes) ? static_cast<int>(megabytes) : 0;
+}
+
 std::optional<double> SecondsSinceLaunch() {
   const std::optional<long long> start = StartTicks();
   const long ticksPerSecond = sysconf(_SC_CLK_TCK);
@@ -57,7 +62,11 @@ std::optional<double> SecondsSinceLaunch() {
 }
 
 Hardware Hardware::OfThisMachine() {
-  return {static_cast<int>(std::thread::hardware_concurrency()), ProcessorMegahertz(), GraphicsMemoryMegabytes()};
+  std::ifstream processors("/proc/cpuinfo");
+  // Only some drivers say.
+  std::ifstream graphicsMemory("/sys/class/drm/card0/device/mem_info_vram_total");
+  return {static_cast<int>(std::thread::hardware_concurrency()), ProcessorMegahertzIn(processors),
+          MegabytesIn(graphicsMemory)};
 }
 
 }  // namespace Platform

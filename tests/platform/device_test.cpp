@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <sstream>
+
 #include "platform/calendar.h"
+#include "platform/hardware.h"
 #include "tests/support/log_capture.h"
 
 namespace Platform {
@@ -37,6 +41,33 @@ TEST(Device, OpensOnlyLinks) {
   for (const char* url : {"", "--help", "/bin/sh", "file:///etc/passwd", "https://a\nb"}) EXPECT_FALSE(OpenLink(url));
   EXPECT_TRUE(OpenLink("market://details?id=a&b=$(c)"));
   EXPECT_THAT(opened, testing::ElementsAre("market://details?id=a&b=$(c)"));
+}
+
+TEST(Hardware, FiguresThatNoIntHoldsAreNotTold) {
+  const std::pair<const char*, int> kProcessors[] = {
+      {"processor\t: 0\ncpu MHz\t\t: 2400.000\n", 2400},
+      {"cpu MHz\t\t: 0.000\ncpu MHz\t\t: 3100.999\n", 3100},
+      {"cpu MHz\t\t: 99999999999.000\n", 0},
+      {"cpu MHz\t\t: 99999999999.000\ncpu MHz\t\t: 1800.000\n", 1800},
+      {"model name\t: 2400\n", 0},
+  };
+  for (const auto& [text, megahertz] : kProcessors) {
+    std::istringstream processors(text);
+    EXPECT_EQ(ProcessorMegahertzIn(processors), megahertz) << text;
+  }
+  // 2 to the 51st bytes are 2 to the 31st megabytes, one more than an int holds.
+  const std::pair<const char*, int> kGraphicsMemory[] = {
+      {"8573157376\n", 8176},
+      {"2251799813685247\n", INT_MAX},
+      {"2251799813685248\n", 0},
+      {"99999999999999999999\n", 0},
+      {"-5\n", 0},
+      {"", 0},
+  };
+  for (const auto& [text, megabytes] : kGraphicsMemory) {
+    std::istringstream bytes(text);
+    EXPECT_EQ(MegabytesIn(bytes), megabytes) << text;
+  }
 }
 
 TEST(Calendar, LocalTimeFollowsTheZoneAcrossTheChangeToSummerTime) {

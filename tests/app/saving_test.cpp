@@ -3,13 +3,16 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -148,6 +151,8 @@ class Home {
   int killsAfterAChange = 0;
   /// Parts that a restart found older than the newest that the killed run had told, which was not on the disk yet.
   int savesCutShort = 0;
+  /// Counts that a restart found between two that the killed run had told.
+  int valuesBetweenLooks = 0;
   Clock::duration worstAge{};
 
  private:
@@ -223,13 +228,32 @@ class Home {
     const auto oldest = std::ranges::upper_bound(seen, killedAt - kMostAge, {}, &Sighting::at);
     const auto from = std::reverse_iterator(oldest == seen.begin() ? oldest : std::prev(oldest));
     const auto found = std::find_if(seen.rbegin(), from, [&value](const Sighting& had) { return had.value == value; });
-    if (found == from) {
+    if (found == from && IsBetweenLooks(std::span(from.base(), seen.end()), value)) {
+      ++valuesBetweenLooks;
+    } else if (found == from) {
       faults.push_back(fmt::format("{}: {} was {} a second before the kill and {} at it, but the next run found {}",
                                    where, name, std::prev(from)->value, seen.back().value, value));
     } else if (found != seen.rbegin()) {
       ++savesCutShort;
       worstAge = std::max(worstAge, killedAt - std::prev(found)->at);
     }
+  }
+
+  /// Whether `value` is a count that lies between two neighbouring looks, which come once a frame: coins picked up in
+  /// two physics steps of one frame are saved twice and told once, at the frame's end.
+  static bool IsBetweenLooks(std::span<const Sighting> looks, const std::string& value) {
+    const auto count = [](const std::string& text) {
+      int number = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+      return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    };
+    const std::optional<int> found = count(value);
+    for (std::size_t i = 1; found && i < looks.size(); ++i) {
+      const std::optional<int> before = count(looks[i - 1].value);
+      const std::optional<int> after = count(looks[i].value);
+      if (before && after && std::min(*before, *after) < *found && *found < std::max(*before, *after)) return true;
+    }
+    return false;
   }
 
   std::string _folder;
@@ -251,6 +275,7 @@ TEST(Saving, AGameKilledAtRandomMomentsStartsAgainWithAllButTheLastSecond) {
   int kills = 0;
   int killsAfterAChange = 0;
   int savesCutShort = 0;
+  int valuesBetweenLooks = 0;
   Clock::duration worstAge{};
   for (const Home& home : homes) {
     for (const std::string& fault : home.faults) ADD_FAILURE() << fault;
@@ -259,12 +284,14 @@ TEST(Saving, AGameKilledAtRandomMomentsStartsAgainWithAllButTheLastSecond) {
     kills += home.kills;
     killsAfterAChange += home.killsAfterAChange;
     savesCutShort += home.savesCutShort;
+    valuesBetweenLooks += home.valuesBetweenLooks;
     worstAge = std::max(worstAge, home.worstAge);
   }
   EXPECT_EQ(kills, kKills);
   RecordProperty("kills", kills);
   RecordProperty("kills_after_a_change", killsAfterAChange);
   RecordProperty("saves_cut_short", savesCutShort);
+  RecordProperty("values_between_looks", valuesBetweenLooks);
   RecordProperty("worst_age_ms",
                  static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(worstAge).count()));
 }

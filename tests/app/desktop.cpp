@@ -11,7 +11,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <span>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -47,6 +46,17 @@ std::string Property(Display* display, Window window, const char* name, Atom typ
   const std::unique_ptr<unsigned char, decltype(&XFree)> owned(bytes, XFree);
   if (actualType != type || bytes == nullptr) return {};
   return std::string(reinterpret_cast<const char*>(bytes), count * (format == 32 ? sizeof(long) : format / 8));
+}
+
+/// The root's children, from the bottom of the stack up.
+std::vector<Window> TopWindows(Display* display) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  const std::unique_ptr<Window, decltype(&XFree)> owned(children, XFree);
+  return children ? std::vector<Window>(children, children + count) : std::vector<Window>();
 }
 
 bool IsBox(Display* display, Window window, const std::string& title) {
@@ -145,14 +155,8 @@ Desktop::WindowId Desktop::WaitForBox(const std::string& title) const {
   const DisplayConnection display(XOpenDisplay(nullptr), XCloseDisplay);
   const IgnoredErrors ignored;
   for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count);
-    const std::unique_ptr<Window, decltype(&XFree)> owned(children, XFree);
-    for (unsigned i = 0; i < count; ++i) {
-      if (IsBox(display.get(), children[i], title)) return children[i];
+    for (const Window window : TopWindows(display.get())) {
+      if (IsBox(display.get(), window, title)) return window;
     }
     std::this_thread::sleep_for(pollInterval);
   }
@@ -172,14 +176,7 @@ std::optional<Desktop::WindowId> Desktop::WaitForWindowOf(Program& program) cons
 
 bool Desktop::IsAbove(WindowId upper, WindowId lower) const {
   const DisplayConnection display(XOpenDisplay(nullptr), XCloseDisplay);
-  Window root = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count);
-  const std::unique_ptr<Window, decltype(&XFree)> held(children, XFree);
-  // From the bottom up.
-  const std::span<const Window> stack(children, count);
+  const std::vector<Window> stack = TopWindows(display.get());
   const auto top = std::ranges::find(stack, upper);
   return top != stack.end() && top > std::ranges::find(stack, lower);
 }
